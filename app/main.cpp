@@ -1,0 +1,49 @@
+// tesk: starts the runtime and the game, in a window or headless.
+#include <cstdio>
+#include <exception>
+
+#include "app/Options.h"
+#include "platform/ClipDefinition.h"
+#include "platform/Paths.h"
+#include "platform/Runtime.h"
+#include "platform/headless/InputScript.h"
+
+using namespace tesk;
+
+int main(int argc, char** argv) {
+    Options opt;
+    InputScript input;
+    try {
+        opt = parseOptions(argc, argv);
+        if (!opt.inputFile.empty()) input = InputScript::load(opt.inputFile);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tesk: %s\n%s", e.what(), UsageText);
+        return 2;
+    }
+    if (opt.help) {
+        std::fputs(UsageText, stdout);
+        return 0;
+    }
+    if (!opt.headless) {
+        std::fprintf(stderr, "tesk: the window is not built yet; running headless\n");
+        opt.headless = true;
+    }
+
+    for (auto& err : ClipLibrary::global().loadFolder(shippedFolder("assets/clips")))
+        std::fprintf(stderr, "tesk: %s\n", err.c_str());
+
+    Runtime rt;
+    rt.random().seed(opt.seed);
+    if (!opt.traceFile.empty() && !rt.trace().open(opt.traceFile)) {
+        std::fprintf(stderr, "tesk: cannot write the trace file %s\n", opt.traceFile.c_str());
+        return 2;
+    }
+    rt.input().onBackDefault = [&rt] { rt.requestExit(); };
+
+    long long frames = opt.frames.value_or(30 * 60);
+    while (rt.frame() < frames && !rt.exitRequested()) {
+        input.queueFrame(rt.frame() + 1, rt.input());
+        rt.tick();
+    }
+    return 0;
+}

@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Builds the game and starts it; arguments go to the game (try --headless --frames 90).
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/bootstrap.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo > build.log 2>&1 || { cat build.log; exit 1; }
+exec build/tesk "$@"

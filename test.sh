@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the game twice (plain, and with address and undefined-behaviour sanitizers) and runs every test in both.
+set -euo pipefail
+cd "$(dirname "$0")"
+jobs=$(nproc)
+
+tools/bootstrap.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESK_WERROR=ON
+tools/bootstrap.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTESK_WERROR=ON -DTESK_SANITIZE=ON
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+status=0
+for dir in build build-asan; do
+  echo "== tests in $dir"
+  ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" || status=1
+done
+exit $status
