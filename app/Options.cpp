@@ -7,11 +7,14 @@ namespace tesk {
 
 const char* const UsageText =
     "usage: tesk [--headless] [--frames N] [--input FILE] [--seed N] [--trace FILE]\n"
+    "            [--package DIR] [--save-dir DIR]\n"
     "  --headless     run without a window, on the virtual clock\n"
     "  --frames N     run N frames (30 a second), then exit\n"
     "  --input FILE   frame-numbered input (see README)\n"
     "  --seed N       seed of the random source\n"
-    "  --trace FILE   write one line per event of interest\n";
+    "  --trace FILE   write one line per event of interest\n"
+    "  --package DIR  the shipped data files (default: package/ next to tesk)\n"
+    "  --save-dir DIR where saves are kept (default: $XDG_DATA_HOME/tesk/files)\n";
 
 namespace {
 long long wholeNumber(const std::string& opt, const std::string& v, long long min) {
@@ -41,6 +44,8 @@ Options parseOptions(int argc, char** argv) {
         else if (a == "--input") o.inputFile = value();
         else if (a == "--seed") o.seed = static_cast<std::uint64_t>(wholeNumber(a, value(), 0));
         else if (a == "--trace") o.traceFile = value();
+        else if (a == "--package") o.packageDir = value();
+        else if (a == "--save-dir") o.saveDir = value();
         else if (a == "--help" || a == "-h") o.help = true;
         else throw std::runtime_error("unknown option \"" + a + "\"");
     }

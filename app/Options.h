@@ -12,6 +12,8 @@ struct Options {
     std::string inputFile;
     std::uint64_t seed = 1;
     std::string traceFile;
+    std::string packageDir;  // shipped data files; empty: next to the executable
+    std::string saveDir;     // private storage; empty: the XDG data folder
     bool help = false;
 };
 

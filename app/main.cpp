@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/Runtime.h"
 #include "platform/headless/InputScript.h"
+#include "platform/services/ServiceAccess.h"
 
 using namespace tesk;
 
@@ -31,6 +32,11 @@ int main(int argc, char** argv) {
 
     for (auto& err : ClipLibrary::global().loadFolder(shippedFolder("assets/clips")))
         std::fprintf(stderr, "tesk: %s\n", err.c_str());
+
+    services::install(std::make_shared<PackageFiles>(opt.packageDir.empty() ? PackageFiles::defaultFolder()
+                                                                            : opt.packageDir));
+    services::install(std::make_shared<PrivateStorage>(opt.saveDir.empty() ? PrivateStorage::defaultFolder()
+                                                                           : opt.saveDir));
 
     Runtime rt;
     rt.random().seed(opt.seed);
