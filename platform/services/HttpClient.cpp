@@ -201,6 +201,20 @@ std::shared_ptr<HttpTransfer> HttpClient::send(const HttpRequest& request, HttpH
     return t;
 }
 
+std::shared_ptr<HttpTransfer> HttpClient::fetch(const HttpRequest& request,
+                                               std::function<void(int, const std::string&)> onAnswer,
+                                               std::function<void(HttpFailure, const std::string&)> onFailure,
+                                               std::size_t maxBytes) {
+    auto status = std::make_shared<int>(0);
+    HttpHandlers h;
+    h.onStatus = [status](int s) { *status = s; };
+    h.onComplete = [status, onAnswer = std::move(onAnswer)](const std::string& body) {
+        if (onAnswer) onAnswer(*status, body);
+    };
+    h.onFailure = std::move(onFailure);
+    return send(request, std::move(h), maxBytes);
+}
+
 void HttpClient::pump() {
     if (active_.empty()) return;
     auto* m = static_cast<CURLM*>(multi_);

@@ -63,6 +63,11 @@ public:
     // POST never follows redirects; GET follows up to five, to https only. `maxBytes` (0: the
     // setting) caps this answer.
     std::shared_ptr<HttpTransfer> send(const HttpRequest& request, HttpHandlers handlers, std::size_t maxBytes = 0);
+    // The same, with the status and the body delivered together at completion.
+    std::shared_ptr<HttpTransfer> fetch(const HttpRequest& request,
+                                        std::function<void(int status, const std::string& body)> onAnswer,
+                                        std::function<void(HttpFailure, const std::string& why)> onFailure,
+                                        std::size_t maxBytes = 0);
     std::size_t activeCount() const;
 
     // Whether the client would send to this address: https, or with the test setting plain http to loopback.
