@@ -32,14 +32,10 @@ protected:
     virtual double elapsedMs() const = 0;
     // Silences the sound in the backend.
     virtual void halt() = 0;
-    virtual void applyVolume(double) {}
 
     // For the device: the sound reached its end; the handler is posted to the runtime.
     void finishNaturally();
-    void setVolume(double v) {
-        volume_ = v;
-        applyVolume(v);
-    }
+    void setVolume(double v) { volume_ = v; }
     double totalMs() const;
     friend class SoundDevice;
 

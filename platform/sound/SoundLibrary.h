@@ -19,7 +19,7 @@ public:
     std::vector<std::string> loadFolder(const std::string& folder);
     void add(Entry entry);
     const Entry* find(const std::string& name) const;
-    std::size_t size() const { return entries_.size(); }
+    const std::map<std::string, Entry>& entries() const { return entries_; }
 
 private:
     std::map<std::string, Entry> entries_;
