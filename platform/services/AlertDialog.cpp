@@ -20,18 +20,28 @@ AlertDialog::AlertDialog(std::string title, std::string message, std::string clo
     for (auto& b : buttons) labels_.push_back(std::move(b));
 }
 
-AlertDialog::~AlertDialog() { dispose(); }
+namespace {
+// The alert's picture; it holds the alert while it is up.
+struct AlertNode : Sprite {
+    std::shared_ptr<AlertDialog> alert;
+};
+}  // namespace
 
-bool AlertDialog::showing() const { return node_ && node_->parent(); }
-
-std::shared_ptr<DisplayObject> AlertDialog::button(std::size_t index) const {
-    return index < buttons_.size() ? buttons_[index] : nullptr;
+bool AlertDialog::showing() const {
+    auto n = node_.lock();
+    return n && n->parent();
 }
 
-void AlertDialog::build() {
-    node_ = std::make_shared<Sprite>();
-    node_->name = "alert";
-    dialog_art::blockInput(*node_);
+std::shared_ptr<DisplayObject> AlertDialog::button(std::size_t index) const {
+    return index < buttons_.size() ? buttons_[index].lock() : nullptr;
+}
+
+std::shared_ptr<Sprite> AlertDialog::build() {
+    auto node = std::make_shared<AlertNode>();
+    node->alert = std::static_pointer_cast<AlertDialog>(shared_from_this());
+    node->name = "alert";
+    dialog_art::blockInput(*node);
+    buttons_.clear();
 
     double inner = PanelWidth - 2 * Margin;
     double titleH = title_.empty() ? 0 : dialog_art::estimatedLines(title_, inner, TitleSize) * (TitleSize + 10);
@@ -39,18 +49,18 @@ void AlertDialog::build() {
     double height = Margin + titleH + (titleH > 0 ? 12 : 0) + messageH + Margin + ButtonHeight + Margin;
     double x0 = (Stage::Width - PanelWidth) / 2, y0 = std::max(20.0, (Stage::Height - height) / 2);
 
-    node_->addChild(dialog_art::box({x0, y0, PanelWidth, height}, Panel, Edge, 16));
+    node->addChild(dialog_art::box({x0, y0, PanelWidth, height}, Panel, Edge, 16));
     double y = y0 + Margin;
     if (titleH > 0) {
         auto t = dialog_art::text(title_, {x0 + Margin, y, inner, titleH}, TitleSize, Ink);
         t->name = "title";
-        node_->addChild(t);
+        node->addChild(t);
         y += titleH + 12;
     }
     if (messageH > 0) {
         auto m = dialog_art::text(message_, {x0 + Margin, y, inner, messageH}, MessageSize, Ink, "left");
         m->name = "message";
-        node_->addChild(m);
+        node->addChild(m);
         y += messageH;
     }
     y += Margin;
@@ -65,37 +75,39 @@ void AlertDialog::build() {
         b->y = y;
         b->addChild(dialog_art::box({0, 0, w, ButtonHeight}, ButtonFill, Edge, 10));
         b->addChild(dialog_art::text(labels_[i], {0, (ButtonHeight - ButtonSize) / 2 - 4, w, ButtonSize + 8}, ButtonSize, Ink));
-        std::weak_ptr<EventDispatcher> self = weak_from_this();
-        b->addEventListener(events::Click, Listener([this, self, i](Event&) {
-                                if (self.lock()) press(i);
-                            }));
+        // The node holds the alert, and the button lives in the node.
+        b->addEventListener(events::Click, Listener([this, i](Event&) { press(i); }));
         buttons_.push_back(b);
-        node_->addChild(b);
+        node->addChild(b);
     }
+    return node;
 }
 
 void AlertDialog::show() {
     if (showing() || answered_) return;
-    if (!node_) build();
+    auto node = build();
+    node_ = node;
     Runtime& rt = Runtime::current();
-    DialogLayer::of(rt)->addChild(node_);
+    DialogLayer::of(rt)->addChild(node);
     rt.traceEvent("dialog", title_);
 }
 
 void AlertDialog::dispose() {
-    if (node_ && node_->parent()) node_->parent()->removeChild(*node_);
+    auto node = node_.lock();
+    if (node && node->parent()) node->parent()->removeChild(*node);
 }
 
 void AlertDialog::press(std::size_t index) {
     if (answered_) return;
     answered_ = true;
+    // The node is still delivering this click: it goes off the screen now and is let go with the answer.
+    auto node = node_.lock();
     dispose();
     Runtime& rt = Runtime::current();
     std::string answer = std::to_string(index);
     rt.traceEvent("dialog_answer", title_ + " " + answer);
-    // The alert lives until its answer is out, even when its owner lets go first.
     auto self = shared_from_this();
-    rt.post([self, answer] {
+    rt.post([self, node, answer] {
         AlertCloseEvent e(answer);
         self->dispatchEvent(e);
     });

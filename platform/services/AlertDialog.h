@@ -17,11 +17,11 @@ struct AlertCloseEvent : Event {
     std::string index;
 };
 
-// Made with std::make_shared: the pending answer holds the alert.
+// Made with std::make_shared. While up, the alert is held by its own display node on the dialog
+// layer, so an owner may let go of it and still hear its answer.
 class AlertDialog : public EventDispatcher {
 public:
     AlertDialog(std::string title, std::string message, std::string closeLabel, std::vector<std::string> buttons = {});
-    ~AlertDialog() override;
 
     // Puts the alert on the current runtime's dialog layer; a second show while up changes nothing.
     void show();
@@ -31,19 +31,19 @@ public:
 
     const std::string& title() const { return title_; }
     const std::string& message() const { return message_; }
-    // The alert's display node while built (tests press its buttons through it).
-    std::shared_ptr<Sprite> node() const { return node_; }
+    // The alert's display node while up (tests press its buttons through it).
+    std::shared_ptr<Sprite> node() const { return node_.lock(); }
     // The button that answers `index`, or null.
     std::shared_ptr<DisplayObject> button(std::size_t index) const;
 
 private:
-    void build();
+    std::shared_ptr<Sprite> build();
     void press(std::size_t index);
 
     std::string title_, message_;
     std::vector<std::string> labels_;  // the close button first
-    std::shared_ptr<Sprite> node_;
-    std::vector<std::shared_ptr<DisplayObject>> buttons_;
+    std::weak_ptr<Sprite> node_;
+    std::vector<std::weak_ptr<DisplayObject>> buttons_;
     bool answered_ = false;
 };
 

@@ -41,12 +41,13 @@ TEST_F(DialogTest, EachButtonAnswersItsIndexAsTextOnTheNextTickAndClosesTheAlert
         answers.clear();
         auto a = alert({"あとで", "今後表示しない"});
         ASSERT_TRUE(a->showing());
-        tap(*a->button(index));
+        auto button = a->button(index);
+        tap(*button);
         EXPECT_TRUE(answers.empty()) << "answered inside the press";
         EXPECT_FALSE(a->showing());
         ticks(1);
         EXPECT_EQ(answers, std::vector<std::string>{std::to_string(index)});
-        tap(*a->button(index));
+        tap(*button);
         ticks(1);
         EXPECT_EQ(answers.size(), 1u) << "a closed alert answered again";
     }
@@ -63,12 +64,18 @@ TEST_F(DialogTest, AlertIsClosedOnlyByItsButtonsAndKeepsTheGameFromPresses) {
     EXPECT_TRUE(stagePresses.empty());
 }
 
-TEST_F(DialogTest, AnswerArrivesEvenWhenTheOwnerDroppedTheAlert) {
+TEST_F(DialogTest, AlertDroppedByItsOwnerStaysUpAndStillAnswers) {
     auto a = alert();
-    tap(*a->button(1));
+    std::weak_ptr<AlertDialog> weak = a;
+    auto button = a->button(1);
     a.reset();
     ticks(1);
+    ASSERT_FALSE(weak.expired());
+    EXPECT_TRUE(weak.lock()->showing());
+    tap(*button);
+    ticks(1);
     EXPECT_EQ(answers, std::vector<std::string>{"1"});
+    EXPECT_TRUE(weak.expired()) << "an answered alert is let go";
 }
 
 TEST_F(DialogTest, TextIsShownAsGivenWithoutMarkup) {
