@@ -125,6 +125,14 @@ std::shared_ptr<SoundChannel> SdlSoundDevice::start(const SoundLibrary::Entry& s
     auto found = mixer_->chunks.find(sound.name);
     if (found == mixer_->chunks.end()) return std::make_shared<SdlChannel>(sound, startMs, loops, mixer_, -1, id);
     Mix_Chunk* whole = found->second;
+    auto skipFrames = static_cast<Uint32>(std::max(0.0, startMs) * mixer_->rate / 1000.0);
+    Uint32 skipBytes = std::min(skipFrames * static_cast<Uint32>(mixer_->frameBytes), whole->alen);
+    if (skipBytes >= whole->alen) {
+        // Nothing left to play from there: it ends at once, as on the null device.
+        auto ended = std::make_shared<SdlChannel>(sound, startMs, loops, mixer_, -1, id);
+        finish(*ended);
+        return ended;
+    }
 
     int channel = -1;
     {
@@ -147,8 +155,6 @@ std::shared_ptr<SoundChannel> SdlSoundDevice::start(const SoundLibrary::Entry& s
     }
 
     Mix_Chunk* chunk = whole;
-    auto skipFrames = static_cast<Uint32>(std::max(0.0, startMs) * mixer_->rate / 1000.0);
-    Uint32 skipBytes = std::min(skipFrames * static_cast<Uint32>(mixer_->frameBytes), whole->alen);
     if (skipBytes > 0) {
         // The tail shares the whole sound's samples.
         chunk = Mix_QuickLoad_RAW(whole->abuf + skipBytes, whole->alen - skipBytes);

@@ -66,6 +66,14 @@ TEST_F(NullSoundTest, LoopsRestartFromTheOffset) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(NullSoundTest, APlayFromTheEndEndsAtOnce) {
+    auto channel = device.play("bg_0", 1000);
+    channel->setOnEnd([this] { ++ends; });
+    ticks(2);
+    EXPECT_EQ(ends, 1);
+    EXPECT_DOUBLE_EQ(channel->positionMs(), 1000);
+}
+
 TEST_F(NullSoundTest, MixerVolumeAppliesToPlayingAndLaterChannels) {
     auto playing = device.play("bg_0");
     device.setVolume(0.25);

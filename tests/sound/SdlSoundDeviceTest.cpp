@@ -74,11 +74,13 @@ TEST_F(SdlSoundTest, HaltIsNoEndAndANaturalEndIsReportedForItsOwnChannelOnly) {
 }
 
 TEST_F(SdlSoundTest, AnOffsetPlayEndsAndKeepsItsPosition) {
-    int ends = 0;
-    auto channel = device->play("long", 4950);
-    channel->setOnEnd([&] { ++ends; });
-    EXPECT_TRUE(tickUntil([&] { return ends == 1; }));
-    EXPECT_EQ(channel->positionMs(), 5000);
+    for (double offset : {4950.0, 5000.0}) {
+        int ends = 0;
+        auto channel = device->play("long", offset);
+        channel->setOnEnd([&] { ++ends; });
+        EXPECT_TRUE(tickUntil([&] { return ends == 1; })) << offset;
+        EXPECT_EQ(channel->positionMs(), 5000) << offset;
+    }
 }
 
 }  // namespace
