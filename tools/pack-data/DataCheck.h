@@ -1,0 +1,12 @@
+#pragma once
+// Rejects data the game cannot play: each message names the table, its line, row and column.
+#include <string>
+#include <vector>
+
+#include "tools/pack-data/DataTable.h"
+
+namespace tesk {
+
+std::vector<std::string> checkDataSet(const DataSet& data);
+
+}  // namespace tesk
