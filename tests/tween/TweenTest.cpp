@@ -260,6 +260,25 @@ TEST_F(TweenTest, ParallelGroupCompletesWithItsLastChildAndPausesAll) {
     EXPECT_EQ(sprite->x, 100);
 }
 
+TEST_F(TweenTest, NestedGroupsRunAWaitThenAnApproachBesideAMove) {
+    auto wait = Tween::wait(scope, 0.5);
+    wait.onComplete([this] { log.push_back("attack@" + std::to_string(rt->frame())); });
+    TweenSpec approach;
+    approach.to.y = 300;
+    approach.seconds = 0.5;
+    auto outer = Tween::parallel(scope, {moveX(100, 0.5), Tween::serial(scope, {wait, Tween::to(scope, sprite, approach)})});
+    logged(outer, "outer").play();
+    ticks(20);
+    outer.pause();
+    ticks(10);
+    EXPECT_DOUBLE_EQ(sprite->y, 100);
+    outer.play();
+    ticks(10);
+    EXPECT_EQ(log, (std::vector<std::string>{"outer start@1", "attack@15", "outer complete@40"}));
+    EXPECT_EQ(sprite->x, 100);
+    EXPECT_EQ(sprite->y, 300);
+}
+
 TEST_F(TweenTest, CallbacksMayStopThemselvesOthersAndFreeTheirTween) {
     auto other = moveX(500, 2.0);
     other.onComplete([this] { log.push_back("other complete"); }).play();
