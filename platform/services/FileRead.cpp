@@ -1,9 +1,11 @@
 #include "platform/services/FileRead.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace tesk {
 
@@ -22,18 +24,31 @@ bool isContainedPath(const std::string& relative) {
 FileRead readWholeFile(const std::string& file, const std::string& shownAs) {
     FileRead r;
     r.path = shownAs;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         r.error = "cannot open " + shownAs + ": " + std::strerror(errno);
         return r;
     }
-    std::ostringstream all;
-    all << in.rdbuf();
-    if (in.bad()) {
-        r.error = "cannot read " + shownAs;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        r.error = "cannot read " + shownAs + ": not a file";
         return r;
     }
-    r.bytes = std::move(all).str();
+    char buf[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            r.error = "cannot read " + shownAs + ": " + std::strerror(errno);
+            r.bytes.clear();
+            ::close(fd);
+            return r;
+        }
+        if (n == 0) break;
+        r.bytes.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
     r.ok = true;
     return r;
 }

@@ -34,11 +34,14 @@ TEST_F(PackageFilesTest, BytesArriveWholeOnTheNextTick) {
     EXPECT_EQ(got->path, "Paramater/stage1.dat");
 }
 
-TEST_F(PackageFilesTest, MissingFileFailsNamingItsPath) {
-    auto got = readAndPump("enemy_data/none.dat");
-    ASSERT_TRUE(got);
-    EXPECT_FALSE(got->ok);
-    EXPECT_NE(got->error.find("enemy_data/none.dat"), std::string::npos) << got->error;
+TEST_F(PackageFilesTest, MissingFileOrAFolderFailsNamingItsPath) {
+    dir.put("bossdata/boss1/inner", "x");
+    for (const char* path : {"enemy_data/none.dat", "bossdata/boss1"}) {
+        auto got = readAndPump(path);
+        ASSERT_TRUE(got);
+        EXPECT_FALSE(got->ok) << path;
+        EXPECT_NE(got->error.find(path), std::string::npos) << got->error;
+    }
 }
 
 TEST_F(PackageFilesTest, PathsLeavingThePackageAreRefusedEvenWhenTheFileExists) {
