@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libstb-dev
   libsdl2-dev libsdl2-mixer-dev
   libcairo2-dev libpango1.0-dev fonts-vlgothic
-  libcurl4-openssl-dev openssl
+  libcurl4-openssl-dev openssl libssl-dev
   xvfb xauth
 )
 
