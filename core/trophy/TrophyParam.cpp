@@ -7,6 +7,13 @@
 
 namespace tesk {
 
+namespace {
+template <class A>
+bool allMarked(const A& slots) {
+    return std::all_of(slots.begin(), slots.end(), [](int v) { return v == 1; });
+}
+}  // namespace
+
 void TrophyParam::earn(int id) {
     if (T_SUCCESS_ARR[id] != 0) return;
     T_SUCCESS_ARR.set(id, 1);
@@ -41,9 +48,7 @@ void TrophyParam::FuncTreaningDiffChk(int kind) {
 }
 
 void TrophyParam::FuncAllTreaningChk() {
-    if (T_SUCCESS_ARR[T_ALL_TREANING] != 0) return;
-    if (std::all_of(T_ALL_TREANING_CHK_ARR.begin(), T_ALL_TREANING_CHK_ARR.end(), [](int v) { return v == 1; }))
-        earn(T_ALL_TREANING);
+    if (allMarked(T_ALL_TREANING_CHK_ARR)) earn(T_ALL_TREANING);
 }
 
 void TrophyParam::FuncGetLifeItemChk(const std::string& itemName) {
@@ -61,9 +66,7 @@ void TrophyParam::FuncGetLifeItemChk(const std::string& itemName) {
 }
 
 void TrophyParam::FuncAllLifeItemChk() {
-    if (T_SUCCESS_ARR[T_ALL_LIFE_ITEM] != 0) return;
-    if (std::all_of(T_ALL_LIFE_GET_CHK_ARR.begin(), T_ALL_LIFE_GET_CHK_ARR.end(), [](int v) { return v == 1; }))
-        earn(T_ALL_LIFE_ITEM);
+    if (allMarked(T_ALL_LIFE_GET_CHK_ARR)) earn(T_ALL_LIFE_ITEM);
 }
 
 void TrophyParam::FuncComboBorderGain(int kind, int kills) {
