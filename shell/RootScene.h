@@ -1,0 +1,100 @@
+#pragma once
+// The application object: the outermost clip, alive for the whole run. It keeps the services every
+// screen shares and is the screen flow: a screen changes only by sending the root to one of its
+// labels (gotoAndStop / gotoAndPlay with the label names below).
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/MovieClip.h"
+#include "platform/Scope.h"
+
+namespace tesk {
+
+class ANEMain;
+class AlertDialog;
+class SaveDataBynary;
+class SoundControl;
+class StandinNetworkUtility;
+class SystemUtility;
+class TrophySaveData;
+
+class RootScene : public MovieClip {
+public:
+    // The labelled frames, in timeline order.
+    static constexpr const char* INVOKE = "invoke";
+    static constexpr const char* AUTH = "auth";
+    static constexpr const char* LOGO = "logo";
+    static constexpr const char* POLICY = "policy";
+    static constexpr const char* INIT = "init";
+    static constexpr const char* TITLE = "title";
+    static constexpr const char* STORY = "story";
+    static constexpr const char* TUTO = "tuto";
+    static constexpr const char* TREANING = "treaning";
+    static constexpr const char* LOOP = "loop";
+    static constexpr const char* CONTINUE = "continue";
+    static constexpr const char* STORY_END = "story_end";
+
+    RootScene();
+    ~RootScene() override;
+
+    // The root a clip belongs to (its outermost RootScene ancestor, itself included), or null.
+    static RootScene* of(const DisplayObject& node);
+
+    // Shared services, for the app's whole life.
+    std::shared_ptr<SoundControl> m_sSoundControl;
+    std::shared_ptr<SaveDataBynary> m_mScoreSave;
+    std::shared_ptr<TrophySaveData> m_mTrophyData;
+    // The current companion-service client; replaced at "auth" and for each trophy upload.
+    std::shared_ptr<StandinNetworkUtility> m_nNetWork;
+    // The one pause menu (class "mc_menu_object"); null while that class does not exist.
+    std::shared_ptr<MovieClip> m_mMenu;
+    // The title scene while it is on the stage, else null.
+    std::shared_ptr<MovieClip> mc_Title;
+    // The battle scene host while it is on the stage, else null.
+    std::shared_ptr<MovieClip> mc_Story;
+    std::shared_ptr<SystemUtility> systemUtility;
+    // The wrapper of the root's latest native request.
+    std::shared_ptr<ANEMain> ane;
+    // The new-trophy prompt while it is up.
+    std::shared_ptr<AlertDialog> m_plAlertDialog;
+    // The application object: invoke, activate, deactivate; exit.
+    EventDispatcher* na = nullptr;
+    // The global mixer's volume as the root last set it.
+    struct SoundTransform {
+        double volume = 1;
+    } trans;
+    std::array<std::string, 4> strAry;
+    // Guards of the activate handler.
+    bool policyFlag = false, pauseFlag = false;
+    // The "loop" frame's new-high-score flag and the save object it writes through.
+    bool bFlag = false;
+    std::shared_ptr<SaveDataBynary> saveData;
+
+    // While on "invoke", "auth", "init" or "policy" the app counts as starting up.
+    bool startingUp() const;
+
+    // Run by the "title" frame: the review prompt check and the new-trophy prompt.
+    void ReviewDialogShow();
+    void TrophyGetAlertDialog();
+
+private:
+    void addLabelScripts();
+    // The entry work of each labelled frame.
+    void onInvoke();
+    void onAuth();
+    void onLogo();
+    void onPolicy();
+    void onInit();
+    void onTitle();
+    void onStory();
+    void onTuto();
+    void onTreaning();
+    void onLoop();
+    void onContinue();
+    void onStoryEnd();
+
+    Scope scope_;
+};
+
+}  // namespace tesk
