@@ -53,4 +53,12 @@ FileRead readWholeFile(const std::string& file, const std::string& shownAs) {
     return r;
 }
 
+FileRead readInside(const std::string& folder, const std::string& relative) {
+    if (isContainedPath(relative)) return readWholeFile(folder + "/" + relative, relative);
+    FileRead r;
+    r.path = relative;
+    r.error = "refused path \"" + relative + "\": it must be relative and stay inside " + folder;
+    return r;
+}
+
 }  // namespace tesk

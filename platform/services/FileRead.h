@@ -16,5 +16,7 @@ bool isContainedPath(const std::string& relative);
 
 // Reads `file` whole; `shownAs` is the name used in the error.
 FileRead readWholeFile(const std::string& file, const std::string& shownAs);
+// Reads `folder/relative` whole, refusing a relative path that isContainedPath refuses.
+FileRead readInside(const std::string& folder, const std::string& relative);
 
 }  // namespace tesk

@@ -9,15 +9,7 @@ namespace tesk {
 
 std::string PackageFiles::defaultFolder() { return executableDir() + "/package"; }
 
-FileRead PackageFiles::readNow(const std::string& relative) const {
-    if (!isContainedPath(relative)) {
-        FileRead r;
-        r.path = relative;
-        r.error = "refused package path \"" + relative + "\": it must be relative and stay inside the package";
-        return r;
-    }
-    return readWholeFile(folder_ + "/" + relative, relative);
-}
+FileRead PackageFiles::readNow(const std::string& relative) const { return readInside(folder_, relative); }
 
 void PackageFiles::read(const std::string& relative, std::function<void(const FileRead&)> done) const {
     auto result = std::make_shared<FileRead>(readNow(relative));

@@ -25,15 +25,7 @@ bool PrivateStorage::exists(const std::string& name) const {
     return isContainedPath(name) && fs::is_regular_file(folder_ + "/" + name, ec);
 }
 
-FileRead PrivateStorage::read(const std::string& name) const {
-    if (!isContainedPath(name)) {
-        FileRead r;
-        r.path = name;
-        r.error = "refused storage name \"" + name + "\"";
-        return r;
-    }
-    return readWholeFile(folder_ + "/" + name, name);
-}
+FileRead PrivateStorage::read(const std::string& name) const { return readInside(folder_, name); }
 
 namespace {
 bool fail(std::string* error, const std::string& why) {
