@@ -3,6 +3,7 @@
 // write outside it is dropped, so short data files can never index past the end.
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 
 namespace tesk {
 
@@ -44,15 +45,14 @@ public:
     int at(long long row, long long col) const { return row_(row)[col]; }
     Row operator[](long long row) const { return row_(row); }
     void setRow(long long row, const Row& values) {
-        if (row >= 0 && row < static_cast<long long>(Rows)) rows_[static_cast<std::size_t>(row)] = values;
+        if (inRange(row)) rows_[static_cast<std::size_t>(row)] = values;
     }
     void clear() { rows_.fill(Row{}); }
     bool operator==(const FixedTable&) const = default;
 
 private:
-    Row row_(long long row) const {
-        return row >= 0 && row < static_cast<long long>(Rows) ? rows_[static_cast<std::size_t>(row)] : Row{};
-    }
+    static constexpr bool inRange(long long row) { return row >= 0 && row < static_cast<long long>(Rows); }
+    Row row_(long long row) const { return inRange(row) ? rows_[static_cast<std::size_t>(row)] : Row{}; }
     std::array<Row, Rows> rows_{};
 };
 
