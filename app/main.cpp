@@ -1,12 +1,15 @@
 // tesk: starts the runtime and the game, in a window or headless.
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 #include "app/Options.h"
 #include "platform/ClipDefinition.h"
 #include "platform/Paths.h"
 #include "platform/Runtime.h"
 #include "platform/headless/InputScript.h"
+#include "platform/sound/NullSoundDevice.h"
+#include "platform/sound/SdlSoundDevice.h"
 #include "platform/services/ServiceAccess.h"
 
 using namespace tesk;
@@ -45,6 +48,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     rt.input().onBackDefault = [&rt] { rt.requestExit(); };
+
+    // Sound: the mixer in a window, the recording null device headless or without an audio device.
+    SoundLibrary sounds;
+    for (auto& err : sounds.loadFolder(shippedFolder("assets/sounds"))) std::fprintf(stderr, "tesk: %s\n", err.c_str());
+    std::unique_ptr<SoundDevice> sound;
+    if (!opt.headless) {
+        try {
+            sound = std::make_unique<SdlSoundDevice>(rt, sounds);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "tesk: %s; playing without sound\n", e.what());
+        }
+    }
+    if (!sound) sound = std::make_unique<NullSoundDevice>(rt, std::move(sounds));
 
     long long frames = opt.frames.value_or(30 * 60);
     while (rt.frame() < frames && !rt.exitRequested()) {
