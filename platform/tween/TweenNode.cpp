@@ -161,6 +161,7 @@ TweenGroup::TweenGroup(std::weak_ptr<TweenEngine> engine, std::vector<std::share
     : TweenNode(std::move(engine)), children_(std::move(children)), serial_(serial) {}
 
 void TweenGroup::play() {
+    paused_ = false;
     if (state_ == State::Active) {
         if (serial_)
             children_[next_]->play();
@@ -180,6 +181,7 @@ void TweenGroup::play() {
 
 void TweenGroup::pause() {
     if (state_ != State::Active) return;
+    paused_ = true;
     if (serial_)
         children_[next_]->pause();
     else
@@ -196,7 +198,10 @@ void TweenGroup::childCompleted() {
     if (state_ != State::Active) return;
     ++next_;
     if (next_ < children_.size()) {
-        if (serial_) children_[next_]->play();
+        if (serial_) {
+            children_[next_]->play();
+            if (paused_) children_[next_]->pause();
+        }
         return;
     }
     if (serial_) next_ = children_.size() - 1;  // keeps running() and pause() on the last child

@@ -101,6 +101,7 @@ private:
     std::vector<std::shared_ptr<TweenNode>> children_;
     bool serial_;
     std::size_t next_ = 0;  // serial: the running child; parallel: the number completed
+    bool paused_ = false;   // a child started while the group is paused starts paused
 };
 
 class TweenEngine : public std::enable_shared_from_this<TweenEngine> {

@@ -231,6 +231,21 @@ TEST_F(TweenTest, SerialGroupPausedInItsFirstChildDoesNotStartTheSecond) {
     }
 }
 
+TEST_F(TweenTest, SerialGroupPausedInAChildsCompleteCallbackHoldsTheNextChild) {
+    auto first = Tween::wait(scope, 0.1);
+    auto second = moveX(100, 0.5);
+    auto group = Tween::serial(scope, {first, second});
+    first.onComplete([&] { group.pause(); });
+    group.play();
+    ticks(30);
+    EXPECT_EQ(sprite->x, 0);
+    EXPECT_FALSE(group.running());
+    group.play();
+    ticks(15);
+    EXPECT_EQ(sprite->x, 100);
+    EXPECT_TRUE(group.completed());
+}
+
 TEST_F(TweenTest, StoppingTheRunningChildStopsTheChain) {
     auto first = Tween::wait(scope, 0.5);
     auto second = Tween::wait(scope, 0.5);
