@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <string_view>
 
 #include "platform/Runtime.h"
 
@@ -150,10 +151,15 @@ std::shared_ptr<HttpTransfer> HttpClient::send(const HttpRequest& request, HttpH
     auto t = std::make_shared<Transfer>();
     t->handlers = std::move(handlers);
     t->cap = maxBytes ? maxBytes : settings_.maxAnswerBytes;
-    if (!allows(request.url)) {
+    std::string refusal;
+    if (!allows(request.url)) refusal = "address not allowed: " + request.url;
+    for (auto& [name, value] : request.headers)
+        if ((name + value).find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos || name.find(':') != std::string::npos)
+            refusal = "header " + name + " would break the request apart";
+    if (!refusal.empty()) {
         t->done = true;
-        rt_.post([t, url = request.url] {
-            if (!t->aborted && t->handlers.onFailure) t->handlers.onFailure(HttpFailure::Security, "address not allowed: " + url);
+        rt_.post([t, refusal] {
+            if (!t->aborted && t->handlers.onFailure) t->handlers.onFailure(HttpFailure::Security, refusal);
         });
         return t;
     }

@@ -25,7 +25,7 @@ struct HttpRequest {
 
 enum class HttpFailure {
     Io,        // refused, dropped, timed out, too large, unreadable answer
-    Security,  // certificate or host check failed, or an address that is not allowed
+    Security,  // certificate or host check failed, an address not allowed, a header with a line break
 };
 
 struct HttpSettings {

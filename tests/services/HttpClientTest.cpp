@@ -184,5 +184,18 @@ TEST_F(HttpTest, OnlyHttpsIsSentUnlessTheLoopbackTestSettingAllowsPlainHttpThere
     EXPECT_EQ(*refused.failure, HttpFailure::Security);
 }
 
+TEST_F(HttpTest, HeaderThatWouldSplitTheRequestIsRefusedUnsent) {
+    HttpsTestServer server(Certificates::get().trusted, [](const RecordedRequest&) { return answer(200, ""); });
+    for (auto header : {std::pair<std::string, std::string>{"X-Device-Id", "abc\r\nX-Evil: 1"},
+                        {"X-Device-Id", "abc\nX-Evil: 1"}, {"X-Evil: 1\r\nX-Id", "2"}, {"X-A:B", "c"}}) {
+        Outcome o;
+        client->send({HttpRequest::Method::Post, server.url("/"), {header}, ""}, o.handlers());
+        tickUntil([&] { return o.finished(); });
+        ASSERT_TRUE(o.failure) << header.first;
+        EXPECT_EQ(*o.failure, HttpFailure::Security);
+    }
+    EXPECT_TRUE(server.requests().empty());
+}
+
 }  // namespace
 }  // namespace tesk
