@@ -2,8 +2,9 @@
 // Tweens of display-object properties on the virtual clock, advanced in step 3 of the tick.
 //
 // A tween is made idle and starts with play(). It advances once on every tick after the one it
-// was played in; its start callback fires when its delay has run out (the start values are read
-// then), its update callback once on every later tick, and it completes on the first tick on which
+// was played in. Its start callback fires on the tick its delay runs out (the start values are
+// read then); its update callback fires once on every tick it moves (a delayed tween first moves
+// on the tick after its start), so 1.2 s make 36 updates; it completes on the first tick on which
 // its time reaches its duration. pause() freezes the delay too; play() resumes. stop() is final
 // and never completes. A tween whose target is gone stops without calling back.
 //
