@@ -84,7 +84,7 @@ void SaveDataBynary::ScoreChk() {
         for (const auto& f : fields())
             if (key == f.key && !f.set(value)) file_.refuse(key);
     // A damaged file was kept aside: write a sound one from what was read.
-    if (loaded.damaged) ScoreSave();
+    if (loaded.keptAside) ScoreSave();
 }
 
 bool SaveDataBynary::ScoreSave() { return file_.save(Records()); }

@@ -62,7 +62,6 @@ SaveFile::Loaded SaveFile::load() const {
     }
     if (problem.empty()) return out;
 
-    out.damaged = true;
     std::string kept = name_ + ".bad";
     std::string error;
     if (!file.ok)
@@ -71,9 +70,11 @@ SaveFile::Loaded SaveFile::load() const {
     else if (!storage.write(kept, file.bytes, &error))
         std::fprintf(stderr, "tesk: %s is damaged (%s) and could not be kept aside: %s\n", name_.c_str(),
                      problem.c_str(), error.c_str());
-    else
+    else {
+        out.keptAside = true;
         std::fprintf(stderr, "tesk: %s is damaged (%s); kept aside as %s, starting from what could be read\n",
                      name_.c_str(), problem.c_str(), kept.c_str());
+    }
     return out;
 }
 

@@ -18,8 +18,9 @@ public:
 
     struct Loaded {
         bool existed = false;
-        // The file was unreadable, did not parse or held fewer records; it is now "<name>.bad".
-        bool damaged = false;
+        // The file did not parse or held fewer records, and was copied to "<name>.bad": it may be
+        // written over. An unreadable file is never kept aside nor written over.
+        bool keptAside = false;
         std::vector<SaveRecord> records;  // those read before any damage
     };
     Loaded load() const;

@@ -83,7 +83,7 @@ void TrophySaveData::TrophyChk() {
             }
             for (int i = f.first; i < f.length; ++i) f.set(i, (*slots)[static_cast<std::size_t>(i)]);
         }
-    if (loaded.damaged) TrophySave();
+    if (loaded.keptAside) TrophySave();
 }
 
 bool TrophySaveData::TrophySave() { return file_.save(Records()); }
