@@ -296,5 +296,36 @@ TEST_F(SaveTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
     EXPECT_NE(err.find("cannot save SaveScore.bin"), std::string::npos) << err;
 }
 
+// The load runs in a child without root rights, so that a file of mode 000 really cannot be read;
+// the folder stays writable, so a rewrite would show.
+TEST_F(SaveTest, AnUnreadableFileIsNeitherKeptAsideNorWrittenOver) {
+    Global::G_EASY_HIGHSCORE = 777;
+    SaveDataBynary().ScoreSave();
+    const std::string old = fileBytes("SaveScore.bin");
+    const std::string errFile = (dir / "stderr.txt").string();
+    ASSERT_EQ(::chmod((dir / "files").c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(saved("SaveScore.bin").c_str(), 0), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!std::freopen(errFile.c_str(), "w", stderr)) ::_exit(4);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        resetCoreState();
+        SaveDataBynary().ScoreChk();
+        std::fflush(stderr);
+        ::_exit(Global::G_GAME_INIT_FLAG ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::chmod(saved("SaveScore.bin").c_str(), 0600);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: taken for a first run, 3: could not drop root, 4: no stderr file";
+    EXPECT_EQ(fileBytes("SaveScore.bin"), old);
+    EXPECT_FALSE(std::filesystem::exists(saved("SaveScore.bin.bad")));
+    std::ifstream in(errFile);
+    std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(err.find("SaveScore.bin cannot be read"), std::string::npos) << err;
+}
+
 }  // namespace
 }  // namespace tesk::testing
