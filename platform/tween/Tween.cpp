@@ -18,16 +18,16 @@ std::shared_ptr<Node> made(Scope& scope, Args&&... args) {
 
 }  // namespace
 
-Tween Tween::to(Scope& scope, const std::shared_ptr<DisplayObject>& target, const TweenSpec& spec) {
+Tween Tween::to(Scope& scope, const std::shared_ptr<DisplayObject>& target, const TweenProps& props) {
     if (!target) throw std::invalid_argument("Tween::to needs a target");
-    return Tween(made<TweenLeaf>(scope, target, spec));
+    return Tween(made<TweenLeaf>(scope, target, props));
 }
 
 Tween Tween::wait(Scope& scope, double seconds, double delay) {
-    TweenSpec spec;
-    spec.seconds = seconds;
-    spec.delay = delay;
-    return Tween(made<TweenLeaf>(scope, nullptr, spec));
+    TweenProps props;
+    props.seconds = seconds;
+    props.delay = delay;
+    return Tween(made<TweenLeaf>(scope, nullptr, props));
 }
 
 Tween Tween::serial(Scope& scope, std::vector<Tween> children) { return group(scope, std::move(children), true); }
@@ -43,7 +43,7 @@ Tween Tween::group(Scope& scope, std::vector<Tween> children, bool serial) {
         nodes.push_back(c.node_);
     }
     // An empty group completes on its first advance, like a zero-length wait.
-    if (nodes.empty()) nodes.push_back(made<TweenLeaf>(scope, nullptr, TweenSpec{}));
+    if (nodes.empty()) nodes.push_back(made<TweenLeaf>(scope, nullptr, TweenProps{}));
     auto node = made<TweenGroup>(scope, nodes, serial);
     for (auto& n : nodes) n->parent = node;
     return Tween(node);

@@ -27,7 +27,7 @@ struct TweenValues {
     std::optional<double> x = {}, y = {}, rotation = {}, scaleX = {}, scaleY = {};
 };
 
-struct TweenSpec {
+struct TweenProps {
     TweenValues to;
     // Explicit start values; the others start from the target's value when the tween starts.
     TweenValues from;
@@ -44,7 +44,7 @@ public:
     Tween() = default;
 
     // Each is registered with `scope`: clearing the scope stops it and drops its callbacks.
-    static Tween to(Scope& scope, const std::shared_ptr<DisplayObject>& target, const TweenSpec& spec);
+    static Tween to(Scope& scope, const std::shared_ptr<DisplayObject>& target, const TweenProps& props);
     // A tween of no property: a wait, with its own delay.
     static Tween wait(Scope& scope, double seconds, double delay = 0);
     // Children one after another: each starts when the one before has completed (after its

@@ -68,13 +68,13 @@ void TweenNode::complete() {
 
 // ---- leaves
 
-TweenLeaf::TweenLeaf(std::weak_ptr<TweenEngine> engine, std::shared_ptr<DisplayObject> target, const TweenSpec& spec)
+TweenLeaf::TweenLeaf(std::weak_ptr<TweenEngine> engine, std::shared_ptr<DisplayObject> target, const TweenProps& props)
     : TweenNode(std::move(engine)),
       target_(target),
       hasTarget_(target != nullptr),
-      spec_(spec),
-      durationUnits_(toUnits(spec.seconds)),
-      delayUnits_(toUnits(spec.delay)) {}
+      props_(props),
+      durationUnits_(toUnits(props.seconds)),
+      delayUnits_(toUnits(props.delay)) {}
 
 void TweenLeaf::play() {
     if (state_ == State::Active) {
@@ -98,15 +98,15 @@ void TweenLeaf::capture(DisplayObject& target) {
         tracks_.push_back({field, start, to.value_or(start), control});
     };
     std::optional<double> cx, cy;
-    if (spec_.control) {
-        cx = spec_.control->x;
-        cy = spec_.control->y;
+    if (props_.control) {
+        cx = props_.control->x;
+        cy = props_.control->y;
     }
-    track(&DisplayObject::x, spec_.from.x, spec_.to.x, cx);
-    track(&DisplayObject::y, spec_.from.y, spec_.to.y, cy);
-    track(&DisplayObject::rotation, spec_.from.rotation, spec_.to.rotation, std::nullopt);
-    track(&DisplayObject::scaleX, spec_.from.scaleX, spec_.to.scaleX, std::nullopt);
-    track(&DisplayObject::scaleY, spec_.from.scaleY, spec_.to.scaleY, std::nullopt);
+    track(&DisplayObject::x, props_.from.x, props_.to.x, cx);
+    track(&DisplayObject::y, props_.from.y, props_.to.y, cy);
+    track(&DisplayObject::rotation, props_.from.rotation, props_.to.rotation, std::nullopt);
+    track(&DisplayObject::scaleX, props_.from.scaleX, props_.to.scaleX, std::nullopt);
+    track(&DisplayObject::scaleY, props_.from.scaleY, props_.to.scaleY, std::nullopt);
 }
 
 void TweenLeaf::apply(DisplayObject& target, double u) const {
@@ -145,7 +145,7 @@ void TweenLeaf::advance(long long tick) {
         if (t == 0 && durationUnits_ > 0) return;
     }
     double u = durationUnits_ > 0 ? std::min(1.0, static_cast<double>(t) / static_cast<double>(durationUnits_)) : 1.0;
-    if (auto target = target_.lock()) apply(*target, ease(spec_.ease, u));
+    if (auto target = target_.lock()) apply(*target, ease(props_.ease, u));
     updated();
     if (!running()) return;
     if (!alive()) {

@@ -53,7 +53,7 @@ protected:
 
 class TweenLeaf : public TweenNode {
 public:
-    TweenLeaf(std::weak_ptr<TweenEngine> engine, std::shared_ptr<DisplayObject> target, const TweenSpec& spec);
+    TweenLeaf(std::weak_ptr<TweenEngine> engine, std::shared_ptr<DisplayObject> target, const TweenProps& props);
     void play() override;
     void pause() override;
     bool running() const override { return state_ == State::Active && !paused_; }
@@ -72,7 +72,7 @@ private:
 
     std::weak_ptr<DisplayObject> target_;
     bool hasTarget_;
-    TweenSpec spec_;
+    TweenProps props_;
     long long durationUnits_, delayUnits_;
     long long elapsedUnits_ = 0;
     long long playTick_ = 0;

@@ -17,11 +17,11 @@ protected:
     std::vector<std::string> log;
 
     Tween moveX(double to, double seconds, double delay = 0) {
-        TweenSpec spec;
-        spec.to.x = to;
-        spec.seconds = seconds;
-        spec.delay = delay;
-        return Tween::to(scope, sprite, spec);
+        TweenProps props;
+        props.to.x = to;
+        props.seconds = seconds;
+        props.delay = delay;
+        return Tween::to(scope, sprite, props);
     }
     // Records its callbacks as "<name> start@frame", "<name> update", "<name> complete@frame".
     Tween& logged(Tween& t, const std::string& name) {
@@ -48,11 +48,11 @@ TEST_F(TweenTest, MovesLinearlyAndCompletesOnTheTickItsTimeIsUp) {
 
 TEST_F(TweenTest, SeveralPropertiesFromExplicitAndCurrentStarts) {
     sprite->rotation = 10;
-    TweenSpec spec;
-    spec.to = {.x = 100, .rotation = 1440, .scaleX = 2, .scaleY = 0.5};
-    spec.from.x = -100;
-    spec.seconds = 0.5;
-    auto t = Tween::to(scope, sprite, spec);
+    TweenProps props;
+    props.to = {.x = 100, .rotation = 1440, .scaleX = 2, .scaleY = 0.5};
+    props.from.x = -100;
+    props.seconds = 0.5;
+    auto t = Tween::to(scope, sprite, props);
     t.play();
     ticks(15);
     EXPECT_EQ(sprite->x, 100);
@@ -64,22 +64,22 @@ TEST_F(TweenTest, SeveralPropertiesFromExplicitAndCurrentStarts) {
 
 TEST_F(TweenTest, RotationReachesMinus1440Exactly) {
     sprite->rotation = 0.1;
-    TweenSpec spec;
-    spec.to.rotation = -1440;
-    spec.seconds = 0.7;
-    spec.ease = Ease::SineOut;
-    Tween::to(scope, sprite, spec).play();
+    TweenProps props;
+    props.to.rotation = -1440;
+    props.seconds = 0.7;
+    props.ease = Ease::SineOut;
+    Tween::to(scope, sprite, props).play();
     ticks(21);
     EXPECT_EQ(sprite->rotation, -1440);
 }
 
 TEST_F(TweenTest, BezierControlPointBendsThePathAndTheStartIsReadWhenTheTweenStarts) {
-    TweenSpec spec;
-    spec.to = {.x = 640, .y = 0};
-    spec.control = Point{320, 740};
-    spec.seconds = 1.0;
-    spec.delay = 0.5;
-    auto t = Tween::to(scope, sprite, spec);
+    TweenProps props;
+    props.to = {.x = 640, .y = 0};
+    props.control = Point{320, 740};
+    props.seconds = 1.0;
+    props.delay = 0.5;
+    auto t = Tween::to(scope, sprite, props);
     t.play();
     ticks(5);
     sprite->x = 100;  // moved during the delay: the curve starts here
@@ -93,12 +93,12 @@ TEST_F(TweenTest, BezierControlPointBendsThePathAndTheStartIsReadWhenTheTweenSta
 
 TEST_F(TweenTest, BezierWithoutAnEndYReturnsToTheStartY) {
     sprite->y = 500;
-    TweenSpec spec;
-    spec.to.x = 200;
-    spec.control = Point{100, 400};
-    spec.seconds = 1.0;
-    spec.ease = Ease::QuadOut;
-    Tween::to(scope, sprite, spec).play();
+    TweenProps props;
+    props.to.x = 200;
+    props.control = Point{100, 400};
+    props.seconds = 1.0;
+    props.ease = Ease::QuadOut;
+    Tween::to(scope, sprite, props).play();
     ticks(30);
     EXPECT_EQ(sprite->x, 200);
     EXPECT_EQ(sprite->y, 500);
@@ -278,7 +278,7 @@ TEST_F(TweenTest, ParallelGroupCompletesWithItsLastChildAndPausesAll) {
 TEST_F(TweenTest, NestedGroupsRunAWaitThenAnApproachBesideAMove) {
     auto wait = Tween::wait(scope, 0.5);
     wait.onComplete([this] { log.push_back("attack@" + std::to_string(rt->frame())); });
-    TweenSpec approach;
+    TweenProps approach;
     approach.to.y = 300;
     approach.seconds = 0.5;
     auto outer = Tween::parallel(scope, {moveX(100, 0.5), Tween::serial(scope, {wait, Tween::to(scope, sprite, approach)})});
@@ -356,10 +356,10 @@ TEST_F(TweenTest, ATargetFreedByAStartCallbackIsNotMoved) {
 TEST_F(TweenTest, ClearingTheScopeStopsItsTweensSilently) {
     Scope battle;
     int calls = 0;
-    TweenSpec spec;
-    spec.to.x = 100;
-    spec.seconds = 1.0;
-    auto t = Tween::to(battle, sprite, spec);
+    TweenProps props;
+    props.to.x = 100;
+    props.seconds = 1.0;
+    auto t = Tween::to(battle, sprite, props);
     t.onUpdate([&] { ++calls; }).onComplete([&] { ++calls; }).play();
     auto w = Tween::serial(battle, {Tween::wait(battle, 0.2), Tween::wait(battle, 0.2)});
     w.onComplete([&] { ++calls; }).play();
@@ -382,7 +382,7 @@ TEST_F(TweenTest, AGroupRefusesInertOrAlreadyGroupedChildren) {
     auto group = Tween::serial(scope, {child});
     EXPECT_THROW(Tween::parallel(scope, {child}), std::invalid_argument);
     EXPECT_THROW(Tween::serial(scope, {Tween{}}), std::invalid_argument);
-    EXPECT_THROW(Tween::to(scope, nullptr, TweenSpec{}), std::invalid_argument);
+    EXPECT_THROW(Tween::to(scope, nullptr, TweenProps{}), std::invalid_argument);
     bool done = false;
     Tween::serial(scope, {}).onComplete([&] { done = true; }).play();
     ticks(1);
