@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <functional>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -45,6 +46,25 @@ protected:
         TrophySaveData().TrophyChk();
     }
     static Amf3Value num(double v) { return Amf3Value::fromNumber(v); }
+
+    // Runs `body` in a child without root rights, so that file modes really refuse it; returns the
+    // child's exit code (`body`'s result; 3: could not drop root, 4: no stderr file) and its stderr.
+    int runUnprivileged(const std::function<int()>& body, std::string& err) {
+        const std::string errFile = (dir / "stderr.txt").string();
+        pid_t child = ::fork();
+        if (child == 0) {
+            if (!std::freopen(errFile.c_str(), "w", stderr)) ::_exit(4);
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+            int code = body();
+            std::fflush(stderr);
+            ::_exit(code);
+        }
+        int status = 0;
+        if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+        std::ifstream in(errFile);
+        err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return WEXITSTATUS(status);
+    }
     // The creation records with one value replaced.
     static std::vector<SaveRecord> scoreRecordsWith(const std::string& key, Amf3Value value) {
         auto records = SaveDataBynary::Records();
@@ -269,61 +289,42 @@ TEST_F(SaveTest, ADamagedTrophyFileIsKeptAsideToo) {
     EXPECT_EQ(fileBytes("TrophySaveData.bin.bad"), "not a save");
 }
 
-// The write runs in a child without root rights, so that a read-only folder really refuses it.
 TEST_F(SaveTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
     SaveDataBynary().ScoreSave();
     const std::string old = fileBytes("SaveScore.bin");
-    const std::string errFile = (dir / "stderr.txt").string();
     ASSERT_EQ(::chmod((dir / "files").c_str(), 0555), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (!std::freopen(errFile.c_str(), "w", stderr)) ::_exit(4);
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
-        Global::G_EASY_HIGHSCORE = 5000;
-        bool ok = SaveDataBynary().ScoreSave();
-        std::fflush(stderr);
-        ::_exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    std::string err;
+    int code = runUnprivileged(
+        [] {
+            Global::G_EASY_HIGHSCORE = 5000;
+            return SaveDataBynary().ScoreSave() ? 0 : 1;
+        },
+        err);
     ::chmod((dir / "files").c_str(), 0755);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1) << "0: reported success, 3: could not drop root, 4: no stderr file";
+    EXPECT_EQ(code, 1) << "0: reported success";
     EXPECT_EQ(fileBytes("SaveScore.bin"), old);
-    std::ifstream in(errFile);
-    std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(err.find("cannot save SaveScore.bin"), std::string::npos) << err;
 }
 
-// The load runs in a child without root rights, so that a file of mode 000 really cannot be read;
-// the folder stays writable, so a rewrite would show.
+// The folder stays writable, so that a rewrite would show.
 TEST_F(SaveTest, AnUnreadableFileIsNeitherKeptAsideNorWrittenOver) {
     Global::G_EASY_HIGHSCORE = 777;
     SaveDataBynary().ScoreSave();
     const std::string old = fileBytes("SaveScore.bin");
-    const std::string errFile = (dir / "stderr.txt").string();
     ASSERT_EQ(::chmod((dir / "files").c_str(), 0777), 0);
     ASSERT_EQ(::chmod(saved("SaveScore.bin").c_str(), 0), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (!std::freopen(errFile.c_str(), "w", stderr)) ::_exit(4);
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
-        resetCoreState();
-        SaveDataBynary().ScoreChk();
-        std::fflush(stderr);
-        ::_exit(Global::G_GAME_INIT_FLAG ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    std::string err;
+    int code = runUnprivileged(
+        [] {
+            resetCoreState();
+            SaveDataBynary().ScoreChk();
+            return Global::G_GAME_INIT_FLAG ? 1 : 0;
+        },
+        err);
     ::chmod(saved("SaveScore.bin").c_str(), 0600);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: taken for a first run, 3: could not drop root, 4: no stderr file";
+    EXPECT_EQ(code, 0) << "1: taken for a first run";
     EXPECT_EQ(fileBytes("SaveScore.bin"), old);
     EXPECT_FALSE(std::filesystem::exists(saved("SaveScore.bin.bad")));
-    std::ifstream in(errFile);
-    std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(err.find("SaveScore.bin cannot be read"), std::string::npos) << err;
 }
 
