@@ -92,8 +92,54 @@ private:
     void onTreaning();
     void onLoop();
     void onContinue();
-    void onStoryEnd();
+    void onStoryEnd() {}
 
+    // Screens the root adds to itself, and their removal.
+    void addTitle();
+    void removeTitle();
+    void addBattleHost();
+    void onTitleRemoved(Event& e);
+    void onStoryRemoved(Event& e);
+
+    // Lifecycle and back key.
+    void hookLifecycle();
+    void unhookLifecycle();
+    void _onInvokeEventHandler(Event& e);
+    void _onDeactivateHandler(Event& e);
+    void _onActivateHandler(Event& e);
+    void statusHandler(Event& e);
+    void OnKeyDown(Event& e);
+    void DialogEvent(Event& e);
+    bool playMode() const;
+    bool resumeExcluded() const;
+    void sendPause(const char* type);
+
+    // Sound and the logo around native prompts.
+    void mute();
+    void restoreSound();
+    void logoStop();
+    void logoPlay();
+
+    // Prompts.
+    // A new wrapper for a native prompt, with its answer handler hooked; traced.
+    std::shared_ptr<ANEMain> newAne(const char* prompt, const Listener& answer);
+    // The answer's code, traced.
+    const std::string& answerOf(Event& e, const char* prompt);
+    void unhookAnswer(Event& e, const Listener& answer);
+    void ReviewAlertDialog();
+    void ReviewStatusHandler(Event& e);
+    void ReviewOpen(Event& e);
+    void TrophyAlertClosed(Event& e);
+    void policyHandler(Event& e);
+    void requestTerms();
+
+    Listener invokeListener_, deactivateListener_, activateListener_, keyListener_;
+    Listener titleRemoved_, storyRemoved_, startButton_;
+    Listener statusListener_, dialogListener_, reviewListener_, policyListener_, reviewOpen_, trophyClosed_;
+    // A root prompt (exit, review, new trophy) is up: the back key opens no second one.
+    bool promptPending_ = false;
+    // The last mute stopped the music, so the restore starts it again.
+    bool muteStoppedBgm_ = false;
     Scope scope_;
 };
 

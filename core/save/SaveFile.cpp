@@ -4,6 +4,7 @@
 
 #include "core/save/CriptRC4.h"
 #include "core/save/SaveSettings.h"
+#include "platform/Runtime.h"
 #include "platform/services/ServiceAccess.h"
 
 namespace tesk {
@@ -20,8 +21,10 @@ std::string SaveFile::serialise(const std::vector<SaveRecord>& records) const {
 
 bool SaveFile::save(const std::vector<SaveRecord>& records) const {
     std::string error;
-    if (services::privateStorage().write(name_, CriptRC4(SaveSettings::key).cript(serialise(records)), &error))
+    if (services::privateStorage().write(name_, CriptRC4(SaveSettings::key).cript(serialise(records)), &error)) {
+        if (Runtime::exists()) Runtime::current().traceEvent("save", name_);
         return true;
+    }
     std::fprintf(stderr, "tesk: cannot save %s: %s\n", name_.c_str(), error.c_str());
     return false;
 }

@@ -1,0 +1,34 @@
+#include "shell/mc_cutin_end_object_34.h"
+
+#include "platform/ClipRegistry.h"
+
+namespace tesk {
+
+TESK_REGISTER_CLIP(mc_cutin_end_object_34, .minFrames = mc_cutin_end_object_34::LAST,
+                   .labels = {{"delete", mc_cutin_end_object_34::SECOND_WAIT + 1, mc_cutin_end_object_34::LAST - 1}},
+                   .children = {});
+
+mc_cutin_end_object_34::mc_cutin_end_object_34() : MovieClip("mc_cutin_end_object_34") {
+    touch_ = Listener([this](Event&) {
+        scope_.unlisten(*this, events::Press, touch_);
+        gotoAndPlay(SECOND_LINE);
+    });
+    touch1_ = Listener([this](Event&) {
+        scope_.unlisten(*this, events::Press, touch1_);
+        gotoAndPlay("delete");
+    });
+    addFrameScript(FIRST_WAIT, [this] {
+        stop();
+        scope_.listen(*this, events::Press, touch_);
+    });
+    addFrameScript(SECOND_WAIT, [this] {
+        stop();
+        scope_.listen(*this, events::Press, touch1_);
+    });
+    addFrameScript(LAST, [this] {
+        stop();
+        if (auto* owner = dynamic_cast<MovieClip*>(parent())) owner->gotoAndPlay(owner->currentFrame() + 1);
+    });
+}
+
+}  // namespace tesk
