@@ -10,6 +10,7 @@
 #include "platform/headless/InputScript.h"
 #include "platform/sound/NullSoundDevice.h"
 #include "platform/sound/SdlSoundDevice.h"
+#include "platform/services/DesktopNativeExtension.h"
 #include "platform/services/ServiceAccess.h"
 
 using namespace tesk;
@@ -48,6 +49,24 @@ int main(int argc, char** argv) {
         return 2;
     }
     rt.input().onBackDefault = [&rt] { rt.requestExit(); };
+
+    // The services game code reaches through platform/services/ServiceAccess.h; let go before the runtime.
+    struct ServicesUninstall {
+        ~ServicesUninstall() { services::uninstallAll(); }
+    } servicesUninstall;
+    std::shared_ptr<UrlOpener> opener;
+    if (opt.headless) opener = std::make_shared<RecordingUrlOpener>();
+    else opener = std::make_shared<SystemUrlOpener>();
+    services::install(opener);
+    services::install(std::make_shared<HttpClient>(rt));
+    services::install(std::shared_ptr<NativeExtension>(
+        std::make_shared<DesktopNativeExtension>(services::privateStorage(), *opener)));
+    auto device = std::make_shared<DeviceFacts>();
+    device->osName = systemOsName();
+    services::install(device);
+    auto lifecycle = std::make_shared<AppLifecycle>(rt);
+    services::install(lifecycle);
+    lifecycle->started();
 
     // Sound: the mixer in a window, the recording null device headless or without an audio device.
     SoundLibrary sounds;
