@@ -1,0 +1,190 @@
+#include "shell/tutorial/mc_tutoreal_object.h"
+
+#include <cmath>
+
+#include "core/sound/SoundControl.h"
+#include "platform/ClipRegistry.h"
+#include "platform/Runtime.h"
+#include "shell/menu/RootSound.h"
+#include "shell/menu/StillClip.h"
+
+namespace tesk {
+
+TESK_REGISTER_CLIP(mc_tutoreal_object, .minFrames = mc_tutoreal_object::LAST_FRAME,
+                   .labels = {{"open", 2, mc_tutoreal_object::WAIT_FRAME - 1},
+                              {"close", mc_tutoreal_object::WAIT_FRAME + 1, mc_tutoreal_object::LAST_FRAME - 1}},
+                   .children = {{"tutoreal", mc_tutoreal_object::WAIT_FRAME},
+                                {"next_page", mc_tutoreal_object::WAIT_FRAME},
+                                {"back_page", mc_tutoreal_object::WAIT_FRAME},
+                                {"delete_btn", mc_tutoreal_object::WAIT_FRAME}});
+
+namespace {
+
+// Frame 1 the normal look, frame 2 while the strip moves or a finger is down.
+const bool nextRegistered = registerStillClip("mc_tutoreal_next_btn", {.minFrames = 2, .labels = {}, .children = {}});
+const bool backRegistered = registerStillClip("mc_tutoreal_back_btn", {.minFrames = 2, .labels = {}, .children = {}});
+// The three pages stand 768 px apart and are each seen whole at their strip position.
+const bool stripRegistered = ClipRegistry::add(
+    "mc_tutoreal_strip", [] { return std::make_shared<MovieClip>("mc_tutoreal_strip"); },
+    {.labels = {}, .children = {}, .minWidth = 2000, .minHeight = 400});
+
+// How far the strip may be dragged, in the viewer's space; y stays 0.
+constexpr Rect DRAG_BOUNDS{-2000, 0, 3000, 0};
+// An overlong swipe on the last page leaves the strip left of this.
+constexpr double PAST_LAST_PAGE = -1542;
+
+double pagePos(int page) {
+    return page == 1 ? mc_tutoreal_object::page1posX
+         : page == 2 ? mc_tutoreal_object::page2posX
+                     : mc_tutoreal_object::page3posX;
+}
+
+}  // namespace
+
+mc_tutoreal_object::mc_tutoreal_object() : MovieClip("mc_tutoreal_object") {
+    dragStart_ = Listener([this](Event&) { onDragStart(); });
+    press_ = Listener([this](Event& e) { onPress(e); });
+    release_ = Listener([this](Event& e) { onRelease(e); });
+    nextDown_ = Listener([this](Event&) { NextPage(); });
+    backDown_ = Listener([this](Event&) { BackPage(); });
+    closeClick_ = Listener([this](Event&) { onClose(); });
+    // Whoever takes the viewer away, no stage listener or slide survives it.
+    removed_ = Listener([this](Event&) {
+        stopDragging();
+        sliding_ = false;
+        scope_.clear();
+    });
+    slide_ = Callback([this] { Slide(); });
+    addFrameScript(1, [this] { stop(); });
+    addFrameScript(WAIT_FRAME, [this] { onWait(); });
+    addFrameScript(LAST_FRAME, [this] {
+        stop();
+        if (parent()) parent()->removeChild(*this);
+    });
+}
+
+mc_tutoreal_object::~mc_tutoreal_object() { stopDragging(); }
+
+void mc_tutoreal_object::onWait() {
+    page_num = 1;
+    lastTouchX = 0;
+    xPos = 0;
+    moveFlag = 0;
+    DeleteFlag = false;
+    if (auto back = arrow("back_page")) back->visible = false;
+    if (auto* st = stage()) {
+        scope_.listen(*st, events::Press, dragStart_);
+        scope_.listen(*st, events::Press, press_);
+        scope_.listen(*st, events::Release, release_);
+    }
+    if (auto next = arrow("next_page")) scope_.listen(*next, events::Press, nextDown_);
+    if (auto back = arrow("back_page")) scope_.listen(*back, events::Press, backDown_);
+    if (auto del = getChildByName("delete_btn")) scope_.listen(*del, events::Click, closeClick_);
+    scope_.listen(*this, events::Removed, removed_);
+    stop();
+}
+
+void mc_tutoreal_object::onDragStart() {
+    auto s = strip();
+    if (!s || !Runtime::exists()) return;
+    Runtime::current().input().startDrag(s, DRAG_BOUNDS);
+    dragging_ = true;
+}
+
+void mc_tutoreal_object::stopDragging() {
+    if (!dragging_) return;
+    dragging_ = false;
+    if (Runtime::exists()) Runtime::current().input().stopDrag();
+}
+
+void mc_tutoreal_object::onPress(Event& e) {
+    if (auto* p = dynamic_cast<PointerEvent*>(&e)) lastTouchX = p->stageX;
+    showArrows(2);
+}
+
+void mc_tutoreal_object::onRelease(Event& e) {
+    auto* p = dynamic_cast<PointerEvent*>(&e);
+    auto s = strip();
+    if (!p || !s) return;
+    stopDragging();
+    double distance = std::abs(p->stageX - lastTouchX);
+    if (distance > SWIPE_DISTANCE) {
+        if (lastTouchX > p->stageX) NextPage();
+        else BackPage();
+    }
+    s->y = 0;
+    if (distance < SWIPE_DISTANCE) {
+        // A short gesture snaps back, or finishes an arrow's page turn.
+        xPos = pagePos(page_num);
+    } else if (page_num == 1 && s->x > 0) {
+        xPos = page1posX;
+    } else if (page_num == 3 && s->x < PAST_LAST_PAGE) {
+        xPos = page3posX;
+    }
+    StartSlide();
+}
+
+void mc_tutoreal_object::NextPage() {
+    if (page_num >= 3) return;
+    xPos = page_num == 1 ? page2posX : page3posX;
+    moveFlag = page_num == 1 ? 1 : 2;
+    ++page_num;
+    StartSlide();
+}
+
+void mc_tutoreal_object::BackPage() {
+    if (page_num <= 1) return;
+    xPos = page_num == 3 ? page2posX : page1posX;
+    moveFlag = page_num == 3 ? 3 : 4;
+    --page_num;
+    StartSlide();
+}
+
+// While the strip slides a new touch does not drag it; swipes and arrows still turn the page.
+void mc_tutoreal_object::StartSlide() {
+    if (auto* st = stage()) scope_.unlisten(*st, events::Press, dragStart_);
+    showArrows(2);
+    if (auto del = child<MovieClip>("delete_btn")) del->gotoAndStop(1);
+    scope_.onFrame(slide_);
+    sliding_ = true;
+}
+
+void mc_tutoreal_object::Slide() {
+    auto s = strip();
+    if (DeleteFlag || !s) return;
+    s->x += (xPos - s->x) * 0.5;
+    if (std::abs(xPos - s->x) < 3) EndSlide();
+}
+
+void mc_tutoreal_object::EndSlide() {
+    scope_.offFrame(slide_);
+    sliding_ = false;
+    if (auto* st = stage()) scope_.listen(*st, events::Press, dragStart_);
+    showArrows(1);
+    if (auto del = child<MovieClip>("delete_btn")) del->gotoAndStop(1);
+    if (moveFlag == 0) return;
+    auto next = arrow("next_page"), back = arrow("back_page");
+    if (next) next->visible = moveFlag != 2;
+    if (back) back->visible = moveFlag != 4;
+}
+
+void mc_tutoreal_object::onClose() {
+    if (auto* sound = soundOf(*this)) sound->Cansel_Se_Play();
+    if (auto* st = stage()) {
+        scope_.unlisten(*st, events::Press, dragStart_);
+        scope_.unlisten(*st, events::Press, press_);
+        scope_.unlisten(*st, events::Release, release_);
+    }
+    if (auto next = arrow("next_page")) scope_.unlisten(*next, events::Press, nextDown_);
+    if (auto back = arrow("back_page")) scope_.unlisten(*back, events::Press, backDown_);
+    stopDragging();
+    DeleteFlag = true;
+    gotoAndPlay("close");
+}
+
+void mc_tutoreal_object::showArrows(int frame) {
+    for (const char* button : {"next_page", "back_page"})
+        if (auto a = arrow(button)) a->gotoAndStop(frame);
+}
+
+}  // namespace tesk
