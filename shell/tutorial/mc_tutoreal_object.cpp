@@ -10,13 +10,9 @@
 
 namespace tesk {
 
-TESK_REGISTER_CLIP(mc_tutoreal_object, .minFrames = mc_tutoreal_object::LAST_FRAME,
-                   .labels = {{"open", 2, mc_tutoreal_object::WAIT_FRAME - 1},
-                              {"close", mc_tutoreal_object::WAIT_FRAME + 1, mc_tutoreal_object::LAST_FRAME - 1}},
-                   .children = {{"tutoreal", mc_tutoreal_object::WAIT_FRAME},
-                                {"next_page", mc_tutoreal_object::WAIT_FRAME},
-                                {"back_page", mc_tutoreal_object::WAIT_FRAME},
-                                {"delete_btn", mc_tutoreal_object::WAIT_FRAME}});
+TESK_REGISTER_CLIP(mc_tutoreal_object,
+                   DialogClip::contract(mc_tutoreal_object::WAIT_FRAME, mc_tutoreal_object::LAST_FRAME,
+                                        {"tutoreal", "next_page", "back_page", "delete_btn"}));
 
 namespace {
 
@@ -41,26 +37,14 @@ double pagePos(int page) {
 
 }  // namespace
 
-mc_tutoreal_object::mc_tutoreal_object() : MovieClip("mc_tutoreal_object") {
+mc_tutoreal_object::mc_tutoreal_object() : DialogClip("mc_tutoreal_object", WAIT_FRAME, LAST_FRAME) {
     dragStart_ = Listener([this](Event&) { onDragStart(); });
     press_ = Listener([this](Event& e) { onPress(e); });
     release_ = Listener([this](Event& e) { onRelease(e); });
     nextDown_ = Listener([this](Event&) { NextPage(); });
     backDown_ = Listener([this](Event&) { BackPage(); });
     closeClick_ = Listener([this](Event&) { onClose(); });
-    // Whoever takes the viewer away, no stage listener or slide survives it.
-    removed_ = Listener([this](Event&) {
-        stopDragging();
-        sliding_ = false;
-        scope_.clear();
-    });
     slide_ = Callback([this] { Slide(); });
-    addFrameScript(1, [this] { stop(); });
-    addFrameScript(WAIT_FRAME, [this] { onWait(); });
-    addFrameScript(LAST_FRAME, [this] {
-        stop();
-        if (parent()) parent()->removeChild(*this);
-    });
 }
 
 mc_tutoreal_object::~mc_tutoreal_object() { stopDragging(); }
@@ -73,15 +57,19 @@ void mc_tutoreal_object::onWait() {
     DeleteFlag = false;
     if (auto back = arrow("back_page")) back->visible = false;
     if (auto* st = stage()) {
-        scope_.listen(*st, events::Press, dragStart_);
-        scope_.listen(*st, events::Press, press_);
-        scope_.listen(*st, events::Release, release_);
+        m_scope.listen(*st, events::Press, dragStart_);
+        m_scope.listen(*st, events::Press, press_);
+        m_scope.listen(*st, events::Release, release_);
     }
-    if (auto next = arrow("next_page")) scope_.listen(*next, events::Press, nextDown_);
-    if (auto back = arrow("back_page")) scope_.listen(*back, events::Press, backDown_);
-    if (auto del = getChildByName("delete_btn")) scope_.listen(*del, events::Click, closeClick_);
-    scope_.listen(*this, events::Removed, removed_);
-    stop();
+    if (auto next = arrow("next_page")) m_scope.listen(*next, events::Press, nextDown_);
+    if (auto back = arrow("back_page")) m_scope.listen(*back, events::Press, backDown_);
+    if (auto del = getChildByName("delete_btn")) m_scope.listen(*del, events::Click, closeClick_);
+}
+
+// The stage listeners and the slide go with the scope.
+void mc_tutoreal_object::onRemoved() {
+    stopDragging();
+    sliding_ = false;
 }
 
 void mc_tutoreal_object::onDragStart() {
@@ -142,10 +130,10 @@ void mc_tutoreal_object::BackPage() {
 
 // While the strip slides a new touch does not drag it; swipes and arrows still turn the page.
 void mc_tutoreal_object::StartSlide() {
-    if (auto* st = stage()) scope_.unlisten(*st, events::Press, dragStart_);
+    if (auto* st = stage()) m_scope.unlisten(*st, events::Press, dragStart_);
     showArrows(2);
     if (auto del = child<MovieClip>("delete_btn")) del->gotoAndStop(1);
-    scope_.onFrame(slide_);
+    m_scope.onFrame(slide_);
     sliding_ = true;
 }
 
@@ -157,9 +145,9 @@ void mc_tutoreal_object::Slide() {
 }
 
 void mc_tutoreal_object::EndSlide() {
-    scope_.offFrame(slide_);
+    m_scope.offFrame(slide_);
     sliding_ = false;
-    if (auto* st = stage()) scope_.listen(*st, events::Press, dragStart_);
+    if (auto* st = stage()) m_scope.listen(*st, events::Press, dragStart_);
     showArrows(1);
     if (auto del = child<MovieClip>("delete_btn")) del->gotoAndStop(1);
     if (moveFlag == 0) return;
@@ -171,12 +159,12 @@ void mc_tutoreal_object::EndSlide() {
 void mc_tutoreal_object::onClose() {
     if (auto* sound = soundOf(*this)) sound->Cansel_Se_Play();
     if (auto* st = stage()) {
-        scope_.unlisten(*st, events::Press, dragStart_);
-        scope_.unlisten(*st, events::Press, press_);
-        scope_.unlisten(*st, events::Release, release_);
+        m_scope.unlisten(*st, events::Press, dragStart_);
+        m_scope.unlisten(*st, events::Press, press_);
+        m_scope.unlisten(*st, events::Release, release_);
     }
-    if (auto next = arrow("next_page")) scope_.unlisten(*next, events::Press, nextDown_);
-    if (auto back = arrow("back_page")) scope_.unlisten(*back, events::Press, backDown_);
+    if (auto next = arrow("next_page")) m_scope.unlisten(*next, events::Press, nextDown_);
+    if (auto back = arrow("back_page")) m_scope.unlisten(*back, events::Press, backDown_);
     stopDragging();
     DeleteFlag = true;
     gotoAndPlay("close");

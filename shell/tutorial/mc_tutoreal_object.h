@@ -5,12 +5,11 @@
 // frame 10, which removes it.
 #include <memory>
 
-#include "platform/MovieClip.h"
-#include "platform/Scope.h"
+#include "shell/menu/DialogClip.h"
 
 namespace tesk {
 
-class mc_tutoreal_object : public MovieClip {
+class mc_tutoreal_object : public DialogClip {
 public:
     static constexpr int WAIT_FRAME = 6;
     static constexpr int LAST_FRAME = 10;
@@ -31,7 +30,8 @@ public:
     bool sliding() const { return sliding_; }
 
 private:
-    void onWait();
+    void onWait() override;
+    void onRemoved() override;
     void onDragStart();
     void onPress(Event& e);
     void onRelease(Event& e);
@@ -49,8 +49,7 @@ private:
 
     bool sliding_ = false;
     bool dragging_ = false;
-    Scope scope_;
-    Listener dragStart_, press_, release_, nextDown_, backDown_, closeClick_, removed_;
+    Listener dragStart_, press_, release_, nextDown_, backDown_, closeClick_;
     Callback slide_;
 };
 
