@@ -58,7 +58,15 @@ bool PrivateStorage::write(const std::string& name, const std::string& bytes, st
     bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
     int savedErrno = errno;
     ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(tmp.c_str(), target.c_str()) == 0) return true;
+    if (ok && ::rename(tmp.c_str(), target.c_str()) == 0) {
+        // The rename itself reaches the disk with the folder.
+        int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+        return true;
+    }
     if (ok) savedErrno = errno;
     ::unlink(tmp.c_str());
     return fail(error, "cannot write " + name + ": " + std::strerror(savedErrno));
