@@ -12,6 +12,7 @@
 #include "platform/sound/SdlSoundDevice.h"
 #include "platform/services/DesktopNativeExtension.h"
 #include "platform/services/ServiceAccess.h"
+#include "shell/RootScene.h"
 
 using namespace tesk;
 
@@ -80,6 +81,10 @@ int main(int argc, char** argv) {
         }
     }
     if (!sound) sound = std::make_unique<NullSoundDevice>(rt, std::move(sounds));
+
+    // The game: the root scene boots on the first tick and owns every screen after that.
+    auto root = std::make_shared<RootScene>();
+    rt.stage().addChild(root);
 
     long long frames = opt.frames.value_or(30 * 60);
     while (rt.frame() < frames && !rt.exitRequested()) {

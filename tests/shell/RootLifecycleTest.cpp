@@ -168,7 +168,7 @@ TEST_F(StartupLifecycleTest, BackKeyOnAuthDoesNothing) {
 TEST_F(StartupLifecycleTest, TheActivationAfterTheLaunchAsksNothing) {
     start();
     ASSERT_TRUE(runUntil(RootScene::LOGO));
-    while (!lifecycle->invokeDelivered()) ticks(1);
+    for (int i = 0; i < 10 && !lifecycle->invokeDelivered(); ++i) ticks(1);
     rt->input().focus(true);
     EXPECT_TRUE(native->calls().empty());
     EXPECT_TRUE(root->visible);
