@@ -8,22 +8,17 @@ TESK_REGISTER_CLIP(mc_cutin_end_object_34, .minFrames = mc_cutin_end_object_34::
                    .labels = {{"delete", mc_cutin_end_object_34::SECOND_WAIT + 1, mc_cutin_end_object_34::LAST - 1}},
                    .children = {});
 
-mc_cutin_end_object_34::mc_cutin_end_object_34() : MovieClip("mc_cutin_end_object_34") {
-    touch_ = Listener([this](Event&) {
-        scope_.unlisten(*this, events::Press, touch_);
-        gotoAndPlay(SECOND_LINE);
-    });
-    touch1_ = Listener([this](Event&) {
-        scope_.unlisten(*this, events::Press, touch1_);
-        gotoAndPlay("delete");
-    });
+mc_cutin_end_object_34::mc_cutin_end_object_34()
+    : MovieClip("mc_cutin_end_object_34"),
+      touch_(scope_, events::Press, [this] { gotoAndPlay(SECOND_LINE); }),
+      touch1_(scope_, events::Press, [this] { gotoAndPlay("delete"); }) {
     addFrameScript(FIRST_WAIT, [this] {
         stop();
-        scope_.listen(*this, events::Press, touch_);
+        touch_.hook(*this);
     });
     addFrameScript(SECOND_WAIT, [this] {
         stop();
-        scope_.listen(*this, events::Press, touch1_);
+        touch1_.hook(*this);
     });
     addFrameScript(LAST, [this] {
         stop();

@@ -3,6 +3,7 @@
 // story-end clip on to its next frame.
 #include "platform/MovieClip.h"
 #include "platform/Scope.h"
+#include "shell/OneShot.h"
 
 namespace tesk {
 
@@ -12,8 +13,8 @@ public:
     mc_cutin_end_object_34();
 
 private:
-    Listener touch_, touch1_;
     Scope scope_;
+    OneShot touch_, touch1_;
 };
 
 }  // namespace tesk

@@ -8,17 +8,12 @@ namespace tesk {
 
 TESK_REGISTER_CLIP(mc_logo_object_1, .minFrames = mc_logo_object_1::LAST, .labels = {}, .children = {});
 
-mc_logo_object_1::mc_logo_object_1() : MovieClip("mc_logo_object_1") {
-    skipLogo_ = Listener([this](Event&) {
-        scope_.unlisten(*this, events::Click, skipLogo_);
-        gotoAndPlay(FIRST_LOGO_END);
-    });
-    skipVrim_ = Listener([this](Event&) {
-        scope_.unlisten(*this, events::Click, skipVrim_);
-        gotoAndPlay(SECOND_LOGO_END);
-    });
-    addFrameScript(1, [this] { scope_.listen(*this, events::Click, skipLogo_); });
-    addFrameScript(SECOND_LOGO, [this] { scope_.listen(*this, events::Click, skipVrim_); });
+mc_logo_object_1::mc_logo_object_1()
+    : MovieClip("mc_logo_object_1"),
+      skipLogo_(scope_, events::Click, [this] { gotoAndPlay(FIRST_LOGO_END); }),
+      skipVrim_(scope_, events::Click, [this] { gotoAndPlay(SECOND_LOGO_END); }) {
+    addFrameScript(1, [this] { skipLogo_.hook(*this); });
+    addFrameScript(SECOND_LOGO, [this] { skipVrim_.hook(*this); });
     addFrameScript(LAST, [this] {
         stop();
         RootScene* root = RootScene::of(*this);

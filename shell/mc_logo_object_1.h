@@ -4,6 +4,7 @@
 // or while the terms are not accepted, else on to "init".
 #include "platform/MovieClip.h"
 #include "platform/Scope.h"
+#include "shell/OneShot.h"
 
 namespace tesk {
 
@@ -13,8 +14,8 @@ public:
     mc_logo_object_1();
 
 private:
-    Listener skipLogo_, skipVrim_;
     Scope scope_;
+    OneShot skipLogo_, skipVrim_;
 };
 
 }  // namespace tesk

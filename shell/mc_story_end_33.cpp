@@ -18,11 +18,8 @@ bool storyMode() { return Global::G_MODE_STATE == Global::G_STORY_MODE; }
 bool endlessMode() { return Global::G_MODE_STATE == Global::G_ENDLESS_MODE; }
 }  // namespace
 
-mc_story_end_33::mc_story_end_33() : MovieClip("mc_story_end_33") {
-    touchOut_ = Listener([this](Event&) {
-        scope_.unlisten(*this, events::Press, touchOut_);
-        gotoAndPlay("blackout");
-    });
+mc_story_end_33::mc_story_end_33()
+    : MovieClip("mc_story_end_33"), touchOut_(scope_, events::Press, [this] { gotoAndPlay("blackout"); }) {
     addFrameScript(1, [this] {
         if (storyMode()) gotoAndPlay("finish_talk");
         else gotoAndPlay(3);
@@ -36,7 +33,7 @@ mc_story_end_33::mc_story_end_33() : MovieClip("mc_story_end_33") {
         const char* info = storyMode() ? "story_info" : endlessMode() ? "endless_info" : nullptr;
         if (info)
             if (auto caption = getChildByName(info)) caption->alpha = 1;
-        scope_.listen(*this, events::Press, touchOut_);
+        touchOut_.hook(*this);
     });
     addFrameScript(LAST, [this] {
         stop();

@@ -4,6 +4,7 @@
 // or to "story" for the next lap.
 #include "platform/MovieClip.h"
 #include "platform/Scope.h"
+#include "shell/OneShot.h"
 
 namespace tesk {
 
@@ -13,8 +14,8 @@ public:
     mc_story_end_33();
 
 private:
-    Listener touchOut_;
     Scope scope_;
+    OneShot touchOut_;
 };
 
 }  // namespace tesk
