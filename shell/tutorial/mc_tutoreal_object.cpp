@@ -56,13 +56,7 @@ void mc_tutoreal_object::onWait() {
     moveFlag = 0;
     DeleteFlag = false;
     if (auto back = arrow("back_page")) back->visible = false;
-    if (auto* st = stage()) {
-        m_scope.listen(*st, events::Press, dragStart_);
-        m_scope.listen(*st, events::Press, press_);
-        m_scope.listen(*st, events::Release, release_);
-    }
-    if (auto next = arrow("next_page")) m_scope.listen(*next, events::Press, nextDown_);
-    if (auto back = arrow("back_page")) m_scope.listen(*back, events::Press, backDown_);
+    hookTurning(true);
     if (auto del = getChildByName("delete_btn")) m_scope.listen(*del, events::Click, closeClick_);
 }
 
@@ -158,16 +152,24 @@ void mc_tutoreal_object::EndSlide() {
 
 void mc_tutoreal_object::onClose() {
     if (auto* sound = soundOf(*this)) sound->Cansel_Se_Play();
-    if (auto* st = stage()) {
-        m_scope.unlisten(*st, events::Press, dragStart_);
-        m_scope.unlisten(*st, events::Press, press_);
-        m_scope.unlisten(*st, events::Release, release_);
-    }
-    if (auto next = arrow("next_page")) m_scope.unlisten(*next, events::Press, nextDown_);
-    if (auto back = arrow("back_page")) m_scope.unlisten(*back, events::Press, backDown_);
+    hookTurning(false);
     stopDragging();
     DeleteFlag = true;
     gotoAndPlay("close");
+}
+
+// The gestures on the stage and the arrows: hooked on the waiting frame, let go on close.
+void mc_tutoreal_object::hookTurning(bool on) {
+    auto hook = [&](EventDispatcher* target, const char* type, const Listener& listener) {
+        if (!target) return;
+        if (on) m_scope.listen(*target, type, listener);
+        else m_scope.unlisten(*target, type, listener);
+    };
+    hook(stage(), events::Press, dragStart_);
+    hook(stage(), events::Press, press_);
+    hook(stage(), events::Release, release_);
+    hook(arrow("next_page").get(), events::Press, nextDown_);
+    hook(arrow("back_page").get(), events::Press, backDown_);
 }
 
 void mc_tutoreal_object::showArrows(int frame) {

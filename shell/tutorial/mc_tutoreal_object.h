@@ -41,6 +41,7 @@ private:
     void Slide();
     void EndSlide();
     void onClose();
+    void hookTurning(bool on);
     void showArrows(int frame);
     void stopDragging();
 
