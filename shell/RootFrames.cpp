@@ -92,14 +92,12 @@ void RootScene::onTuto() {
     SystemUtility::GcWakeUp();
     // The first-play page must not lie under the title.
     removeTitle();
-    auto button = getChildByName("start_btn");
-    if (!button) return;
-    startButton_ = Listener([this, button = std::weak_ptr<DisplayObject>(button)](Event&) {
-        if (auto b = button.lock()) scope_.unlisten(*b, events::Press, startButton_);
-        m_sSoundControl->Judge_2_Se_Play();
-        gotoAndStop(STORY);
-    });
-    scope_.listen(*button, events::Press, startButton_);
+    if (auto button = getChildByName("start_btn")) startButton_.hook(*button);
+}
+
+void RootScene::onStartButton() {
+    m_sSoundControl->Judge_2_Se_Play();
+    gotoAndStop(STORY);
 }
 
 void RootScene::onTreaning() {

@@ -8,6 +8,7 @@
 
 #include "platform/MovieClip.h"
 #include "platform/Scope.h"
+#include "shell/OneShot.h"
 
 namespace tesk {
 
@@ -93,6 +94,7 @@ private:
     void onLoop();
     void onContinue();
     void onStoryEnd() {}
+    void onStartButton();
 
     // Screens the root adds to itself, and their removal.
     void addTitle();
@@ -134,13 +136,15 @@ private:
     void requestTerms();
 
     Listener invokeListener_, deactivateListener_, activateListener_, keyListener_;
-    Listener titleRemoved_, storyRemoved_, startButton_;
+    Listener titleRemoved_, storyRemoved_;
     Listener statusListener_, dialogListener_, reviewListener_, policyListener_, reviewOpen_, trophyClosed_;
     // A root prompt (exit, review, new trophy) is up: the back key opens no second one.
     bool promptPending_ = false;
     // The last mute stopped the music, so the restore starts it again.
     bool muteStoppedBgm_ = false;
     Scope scope_;
+    // The first-play page's start button.
+    OneShot startButton_{scope_, events::Press, [this] { onStartButton(); }};
 };
 
 }  // namespace tesk
