@@ -66,7 +66,8 @@ public:
         double volume = 1;
     } trans;
     std::array<std::string, 4> strAry;
-    // Guards of the activate handler.
+    // Guards of the activate handler: the terms screen (policyFlag) or the resume request
+    // (pauseFlag) was asked for and has not answered yet.
     bool policyFlag = false, pauseFlag = false;
     // The "loop" frame's new-high-score flag and the save object it writes through.
     bool bFlag = false;

@@ -77,6 +77,8 @@ TEST_F(RootLifecycleTest, ReturningToAFrozenBattleOpensThePauseMenuAndDoesNotRes
     native->queueAnswer("funcFocus", "do_yes");
     rt->input().focus(true);
     EXPECT_TRUE(Global::G_MENU_OPEN_FLAG);
+    ASSERT_NE(root->m_mMenu, nullptr);
+    EXPECT_EQ(root->m_mMenu->parent(), root.get()) << "the player comes back to the open pause menu";
     EXPECT_TRUE(Global::G_ACTIVE_MODE);
     ticks(1);
     EXPECT_THAT(heard, ElementsAre("pause_events", "active_events"));
