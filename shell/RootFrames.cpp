@@ -9,7 +9,7 @@
 #include "shell/RootScene.h"
 #include "shell/StandinBattleHost.h"
 #include "shell/StandinNetworkUtility.h"
-#include "shell/StandinTitle.h"
+#include "shell/title/mc_title_object.h"
 #include "shell/TitleScreen.h"
 
 namespace tesk {
@@ -111,7 +111,7 @@ void RootScene::onTreaning() {
 }
 
 void RootScene::addTitle() {
-    mc_Title = std::make_shared<StandinTitle>();
+    mc_Title = std::make_shared<mc_title_object>();
     scope_.listen(*mc_Title, events::Removed, titleRemoved_);
     addChild(mc_Title);
 }

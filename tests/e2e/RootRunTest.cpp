@@ -68,11 +68,12 @@ TEST_F(RootRunTest, FirstRunToTheBattleAndBackThenExitThenASecondStart) {
     std::string input = tap(10, 320, 480)    // skip the first logo
                         + tap(12, 320, 480)  // and the second
                         + tap(20, 189, 552)  // accept the terms
-                        + tap(30, 320, 480)  // story
-                        + tap(35, 320, 800)  // the first-play page's start button
-                        + tap(40, 320, 480)  // the stand-in battle goes back to the title
-                        + tap(45, 320, 552)  // the review prompt after a game: "あとで"
-                        + "50 back\n" + tap(55, 189, 535);  // "はい": leave the game
+                        + tap(55, 320, 430)  // story, once the title's intro has ended
+                        + tap(62, 190, 340)  // "Easy" in the story dialog
+                        + tap(70, 320, 800)  // the first-play page's start button
+                        + tap(75, 320, 480)  // the stand-in battle goes back to the title
+                        + tap(80, 320, 552)  // the review prompt after a game: "あとで"
+                        + "85 back\n" + tap(90, 189, 535);  // "はい": leave the game
     RootRun first = run("first", input, 600);
     EXPECT_EQ(first.status, 0);
     EXPECT_THAT(first.values("root"),

@@ -119,6 +119,23 @@ protected:
         Rect r = node.getBounds();
         tap(r.x + r.width / 2, r.y + r.height / 2);
     }
+    // A mode chosen on the title as the player does: the title's button once its intro has
+    // ended, then the dialog's button ("easy", "combo_1", "text_1") once the dialog is open;
+    // returns when the dialog has gone.
+    void chooseOnTitle(const char* titleButton, const char* dialogButton) {
+        auto title = root->mc_Title;
+        ASSERT_NE(title, nullptr);
+        for (int i = 0; i < 40 && title->currentFrame() < title->totalFrames(); ++i) rt->tick();
+        tap(*title->getChildByName(titleButton));
+        auto dialog = std::dynamic_pointer_cast<MovieClip>(title->getChildAt(title->numChildren() - 1));
+        ASSERT_NE(dialog, nullptr);
+        for (int i = 0; i < 20 && dialog->currentFrame() != 6; ++i) rt->tick();
+        auto button = dialog->getChildByName(dialogButton);
+        ASSERT_NE(button, nullptr) << dialogButton;
+        tap(*button);
+        for (int i = 0; i < 40 && dialog->parent(); ++i) rt->tick();
+        ASSERT_EQ(dialog->parent(), nullptr);
+    }
     // Events heard on the root, by type.
     std::vector<std::string> heard;
     void listenOnRoot(std::initializer_list<const char*> types) {

@@ -18,7 +18,7 @@ protected:
     }
     // The story button of the title (first run: through the tutorial page).
     void chooseStory() {
-        tap(*root->mc_Title->getChildByName("story_btn"));
+        chooseOnTitle("story_btn", "easy");
     }
     std::shared_ptr<MovieClip> host() const { return root->mc_Story; }
     // The battle host ends its battle on one of its end frames.
@@ -180,7 +180,7 @@ TEST_F(RootFlowTest, TheTitleResetsTheRunAndClosesThePauseState) {
 
 TEST_F(RootFlowTest, TrainingTakesTheTitleOffAndPlaysTheStageMusic) {
     sound.clearRecords();
-    tap(*root->mc_Title->getChildByName("treaning_btn"));
+    chooseOnTitle("treaning_btn", "combo_1");
     EXPECT_EQ(root->currentLabel(), RootScene::TREANING);
     EXPECT_EQ(Global::G_MODE_STATE, Global::G_TREANING_MODE);
     EXPECT_EQ(Global::COMBO_NUM, Global::G_RENGEKI_MODE);

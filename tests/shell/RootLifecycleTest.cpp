@@ -19,7 +19,7 @@ protected:
     }
     // Into a battle on the stand-in host (past the tutorial page).
     void enterBattle() {
-        tap(*root->mc_Title->getChildByName("story_btn"));
+        chooseOnTitle("story_btn", "easy");
         tap(*root->getChildByName("start_btn"));
         ASSERT_EQ(root->currentLabel(), RootScene::STORY);
     }
