@@ -7,14 +7,19 @@ namespace tesk {
 
 const char* const UsageText =
     "usage: tesk [--headless] [--frames N] [--input FILE] [--seed N] [--trace FILE]\n"
-    "            [--package DIR] [--save-dir DIR]\n"
+    "            [--package DIR] [--save-dir DIR] [--device WxH]\n"
+    "            [--shot-at F1,F2,...] [--shot-every N] [--out DIR]\n"
     "  --headless     run without a window, on the virtual clock\n"
     "  --frames N     run N frames (30 a second), then exit\n"
     "  --input FILE   frame-numbered input (see README)\n"
     "  --seed N       seed of the random source\n"
     "  --trace FILE   write one line per event of interest\n"
     "  --package DIR  the shipped data files (default: package/ next to tesk)\n"
-    "  --save-dir DIR where saves are kept (default: $XDG_DATA_HOME/tesk/files)\n";
+    "  --save-dir DIR where saves are kept (default: $XDG_DATA_HOME/tesk/files)\n"
+    "  --device WxH   the device screen in pixels (default 720x1280)\n"
+    "  --shot-at F,.. write a PNG of these frames into --out\n"
+    "  --shot-every N write a PNG of every N-th frame into --out\n"
+    "  --out DIR      where screenshots are written (frame_000001.png, ...)\n";
 
 namespace {
 long long wholeNumber(const std::string& opt, const std::string& v, long long min) {
@@ -28,6 +33,27 @@ long long wholeNumber(const std::string& opt, const std::string& v, long long mi
     if (used != v.size() || v.empty() || n < min)
         throw std::runtime_error(opt + " takes a whole number of at least " + std::to_string(min) + ", not \"" + v + "\"");
     return n;
+}
+
+// "720x1280": each side a whole number from 1 to 4096.
+void deviceSize(const std::string& v, Options& o) {
+    auto x = v.find('x');
+    if (x == std::string::npos) throw std::runtime_error("--device takes WxH, like 720x1280, not \"" + v + "\"");
+    o.deviceWidth = static_cast<int>(wholeNumber("--device width", v.substr(0, x), 1));
+    o.deviceHeight = static_cast<int>(wholeNumber("--device height", v.substr(x + 1), 1));
+    if (o.deviceWidth > 4096 || o.deviceHeight > 4096)
+        throw std::runtime_error("--device sides go up to 4096, not \"" + v + "\"");
+}
+
+std::set<long long> frameList(const std::string& opt, const std::string& v) {
+    std::set<long long> frames;
+    std::size_t start = 0;
+    while (true) {
+        auto comma = v.find(',', start);
+        frames.insert(wholeNumber(opt, v.substr(start, comma - start), 1));
+        if (comma == std::string::npos) return frames;
+        start = comma + 1;
+    }
 }
 }  // namespace
 
@@ -46,9 +72,15 @@ Options parseOptions(int argc, char** argv) {
         else if (a == "--trace") o.traceFile = value();
         else if (a == "--package") o.packageDir = value();
         else if (a == "--save-dir") o.saveDir = value();
+        else if (a == "--device") deviceSize(value(), o);
+        else if (a == "--shot-at") o.shotAt = frameList(a, value());
+        else if (a == "--shot-every") o.shotEvery = wholeNumber(a, value(), 1);
+        else if (a == "--out") o.outDir = value();
         else if (a == "--help" || a == "-h") o.help = true;
         else throw std::runtime_error("unknown option \"" + a + "\"");
     }
+    if ((!o.shotAt.empty() || o.shotEvery > 0) && o.outDir.empty())
+        throw std::runtime_error("--shot-at and --shot-every need --out DIR");
     return o;
 }
 

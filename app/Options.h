@@ -2,6 +2,7 @@
 // The command line of `tesk`.
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace tesk {
@@ -14,6 +15,10 @@ struct Options {
     std::string traceFile;
     std::string packageDir;  // shipped data files; empty: next to the executable
     std::string saveDir;     // private storage; empty: the XDG data folder
+    int deviceWidth = 720, deviceHeight = 1280;  // the device screen, in pixels
+    std::set<long long> shotAt;  // frames written as PNG screenshots
+    long long shotEvery = 0;     // and every N-th frame
+    std::string outDir;          // where screenshots go
     bool help = false;
 };
 

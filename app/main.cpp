@@ -2,19 +2,30 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "app/Options.h"
 #include "platform/ClipDefinition.h"
+#include "platform/MovieClip.h"
 #include "platform/Paths.h"
 #include "platform/Runtime.h"
 #include "platform/headless/InputScript.h"
 #include "platform/sound/NullSoundDevice.h"
 #include "platform/sound/SdlSoundDevice.h"
+#include "platform/render/BitmapLibrary.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screenshots.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/services/DesktopNativeExtension.h"
 #include "platform/services/ServiceAccess.h"
 #include "shell/RootScene.h"
 
 using namespace tesk;
+
+namespace {
+// Until the game's screens exist, the stage shows a test card.
+void addStandinTestCard(Stage& stage) { stage.addChild(std::make_shared<MovieClip>("mc_test_card")); }
+}  // namespace
 
 int main(int argc, char** argv) {
     Options opt;
@@ -30,12 +41,9 @@ int main(int argc, char** argv) {
         std::fputs(UsageText, stdout);
         return 0;
     }
-    if (!opt.headless) {
-        std::fprintf(stderr, "tesk: the window is not built yet; running headless\n");
-        opt.headless = true;
-    }
-
     for (auto& err : ClipLibrary::global().loadFolder(shippedFolder("assets/clips")))
+        std::fprintf(stderr, "tesk: %s\n", err.c_str());
+    for (auto& err : BitmapLibrary::global().loadFolder(shippedFolder("assets/bitmaps")))
         std::fprintf(stderr, "tesk: %s\n", err.c_str());
 
     services::install(std::make_shared<PackageFiles>(opt.packageDir.empty() ? PackageFiles::defaultFolder()
@@ -64,6 +72,8 @@ int main(int argc, char** argv) {
         std::make_shared<DesktopNativeExtension>(services::privateStorage(), *opener)));
     auto device = std::make_shared<DeviceFacts>();
     device->osName = systemOsName();
+    device->screenWidth = opt.deviceWidth;
+    device->screenHeight = opt.deviceHeight;
     services::install(device);
     auto lifecycle = std::make_shared<AppLifecycle>(rt);
     services::install(lifecycle);
@@ -82,14 +92,48 @@ int main(int argc, char** argv) {
     }
     if (!sound) sound = std::make_unique<NullSoundDevice>(rt, std::move(sounds));
 
+    addStandinTestCard(rt.stage());
+
     // The game: the root scene boots on the first tick and owns every screen after that.
     auto root = std::make_shared<RootScene>();
     rt.stage().addChild(root);
 
-    long long frames = opt.frames.value_or(30 * 60);
-    while (rt.frame() < frames && !rt.exitRequested()) {
+    std::unique_ptr<SdlWindow> window;
+    if (!opt.headless) {
+        try {
+            window = std::make_unique<SdlWindow>(rt, opt.deviceWidth, opt.deviceHeight, "tesk");
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "tesk: %s (try --headless)\n", e.what());
+            return 1;
+        }
+    }
+    // Headless, the frame is drawn only when a screenshot is due.
+    ShotSchedule shots{opt.shotAt, opt.shotEvery};
+    std::unique_ptr<Renderer> offscreen;
+    if (!window && shots.any()) offscreen = std::make_unique<Renderer>(opt.deviceWidth, opt.deviceHeight);
+    Renderer* renderer = window ? &window->renderer() : offscreen.get();
+    bool shotFailed = false;
+    if (renderer) {
+        rt.setRenderer([&] {
+            bool due = shots.due(rt.frame());
+            if (window) window->present();
+            else if (due) renderer->draw(rt.stage());
+            std::string error;
+            if (due && !writeShot(*renderer, opt.outDir, rt.frame(), error)) {
+                std::fprintf(stderr, "tesk: cannot write the screenshot %s\n", error.c_str());
+                shotFailed = true;
+                rt.requestExit();
+            }
+        });
+    }
+
+    // In the window the game runs until it is closed, unless told otherwise.
+    long long frames = opt.frames.value_or(window ? -1 : 30 * 60);
+    while ((frames < 0 || rt.frame() < frames) && !rt.exitRequested()) {
+        if (window) window->pumpEvents();
         input.queueFrame(rt.frame() + 1, rt.input());
         rt.tick();
+        if (window) window->waitForNextFrame();
     }
-    return 0;
+    return shotFailed ? 1 : 0;
 }

@@ -4,6 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/DisplayObject.h"
+#include "platform/Geometry.h"
+
 namespace tesk {
 
 class BitmapData {
@@ -15,6 +18,19 @@ public:
     const std::uint32_t* pixels() const { return pixels_.data(); }
     std::uint32_t getPixel32(int x, int y) const;
     void setPixel32(int x, int y, std::uint32_t argb);
+    std::shared_ptr<BitmapData> clone() const { return std::make_shared<BitmapData>(*this); }
+
+    // Copies the source rectangle with its top-left corner to `dest`, clipped to both pictures
+    // (a part cut off the source moves the destination with it). Colour and alpha replace what
+    // is there, or with `mergeAlpha` are blended over it. Zero or negative sizes copy nothing.
+    void copyPixels(const BitmapData& source, Rect sourceRect, Point dest, bool mergeAlpha = false);
+    // In place over the rectangle: c' = c * multiplier + offset on straight colour, clamped to 0..255.
+    void colorTransform(Rect rect, const ColorTransform& transform);
+    // Draws the node's content and children, through the matrix (the node's own transform,
+    // alpha and colour transform are left out), over what is there.
+    void draw(const DisplayObject& node, const Matrix& matrix = {});
+    // Frees the pixels; the picture is 0 x 0 from then on.
+    void dispose();
 
 private:
     int width_, height_;

@@ -23,26 +23,15 @@ Rect ArtItem::bounds() const {
     return box;
 }
 
-namespace {
-bool insidePolygon(const std::vector<Point>& pts, Point p) {
-    bool in = false;
-    for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-        if ((pts[i].y > p.y) != (pts[j].y > p.y) &&
-            p.x < (pts[j].x - pts[i].x) * (p.y - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
-            in = !in;
-    }
-    return in;
-}
-
-double distanceToSegment(Point p, Point a, Point b) {
-    double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
-    double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
-}  // namespace
-
 bool ArtItem::contains(Point p) const {
     switch (kind) {
+    case Kind::RoundRect: {
+        if (!box.contains(p)) return false;
+        // Outside a corner's quarter circle is off the drawn shape.
+        double r = std::min({radius, box.width / 2, box.height / 2});
+        double cx = std::clamp(p.x, box.x + r, box.right() - r), cy = std::clamp(p.y, box.y + r, box.bottom() - r);
+        return std::hypot(p.x - cx, p.y - cy) <= r;
+    }
     case Kind::Ellipse: {
         double rx = box.width / 2, ry = box.height / 2;
         if (rx <= 0 || ry <= 0) return false;

@@ -23,6 +23,17 @@ struct ColorTransform {
     bool operator==(const ColorTransform&) const = default;
 };
 
+class DisplayObject;
+
+// What of a node shows: all of it, the part inside a rectangle of the node's own space, or the
+// part under another node's drawn content. A mask node is not drawn itself; off the tree it
+// stands in the masked node's parent space.
+struct Mask {
+    std::optional<Rect> rect;
+    std::shared_ptr<DisplayObject> node;
+    bool any() const { return rect || node; }
+};
+
 class DisplayObject : public EventDispatcher {
 public:
     DisplayObject() = default;
@@ -42,6 +53,7 @@ public:
     double alpha = 1;
     bool visible = true;
     ColorTransform colorTransform;
+    Mask mask;
     // Pointer routing: a disabled node is never a target; a container without mouseChildren
     // takes the presses of its whole subtree.
     bool mouseEnabled = true;

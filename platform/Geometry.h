@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace tesk {
 
@@ -28,6 +29,23 @@ struct Rect {
 
 // Unites an optional accumulator with a rectangle.
 inline void uniteInto(std::optional<Rect>& acc, const Rect& r) { acc = acc ? acc->united(r) : r; }
+
+// Even-odd rule: whether the point lies inside the closed polygon.
+inline bool insidePolygon(const std::vector<Point>& pts, Point p) {
+    bool in = false;
+    for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+        if ((pts[i].y > p.y) != (pts[j].y > p.y) &&
+            p.x < (pts[j].x - pts[i].x) * (p.y - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
+            in = !in;
+    }
+    return in;
+}
+
+inline double distanceToSegment(Point p, Point a, Point b) {
+    double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+    double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
 
 // x' = a*x + c*y + tx ; y' = b*x + d*y + ty
 struct Matrix {

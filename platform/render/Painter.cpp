@@ -1,0 +1,142 @@
+#include "platform/render/Painter.h"
+
+#include <algorithm>
+
+#include "platform/Bitmap.h"
+#include "platform/MovieClip.h"
+#include "platform/Shape.h"
+#include "platform/TextNode.h"
+#include "platform/render/Paint.h"
+#include "platform/render/Pixels.h"
+
+namespace tesk {
+
+namespace {
+
+cairo_matrix_t toCairo(const Matrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+
+// Where the mask node stands in the masked node's space.
+Matrix maskPlacement(const DisplayObject& masked, const DisplayObject& mask) {
+    if (!mask.parent()) {
+        auto inv = masked.localMatrix().inverted();
+        return inv ? *inv * mask.localMatrix() : Matrix{};
+    }
+    auto inv = masked.concatenatedMatrix().inverted();
+    return inv ? *inv * mask.concatenatedMatrix() : Matrix{};
+}
+
+bool invertible(const Matrix& m) { return m.inverted().has_value(); }
+
+void clipTo(cairo_t* cr, const Rect& r) {
+    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    cairo_clip(cr);
+}
+
+Rect grown(const Rect& r, double by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
+}  // namespace
+
+Painter::Painter(cairo_t* cr, const DisplayObject& root) : cr_(cr) { collectMasks(root); }
+
+void Painter::collectMasks(const DisplayObject& node) {
+    if (node.mask.node) masks_.insert(node.mask.node.get());
+    if (auto* c = dynamic_cast<const Container*>(&node))
+        for (auto& child : c->children()) collectMasks(*child);
+}
+
+void Painter::drawNode(const DisplayObject& node, const ColorTransform& outer) {
+    if (!node.visible || masks_.count(&node)) return;
+    ColorTransform own = node.colorTransform;
+    own.alphaMultiplier *= node.alpha;
+    ColorTransform transform = own.concat(outer);
+    if (onlyScalesAlpha(transform) && transform.alphaMultiplier <= 0) return;
+    Matrix local = node.localMatrix();
+    if (!invertible(local)) return;  // squashed flat: nothing shows
+    cairo_save(cr_);
+    cairo_matrix_t m = toCairo(local);
+    cairo_transform(cr_, &m);
+    if (node.mask.any()) drawMasked(node, transform);
+    else drawInside(node, transform);
+    cairo_restore(cr_);
+}
+
+void Painter::drawInside(const DisplayObject& node, const ColorTransform& transform) {
+    drawOwnContent(node, transform);
+    if (auto* c = dynamic_cast<const Container*>(&node))
+        for (auto& child : c->children()) drawNode(*child, transform);
+}
+
+void Painter::drawMasked(const DisplayObject& node, const ColorTransform& transform) {
+    if (node.mask.rect) clipTo(cr_, *node.mask.rect);
+    const DisplayObject* mask = node.mask.node.get();
+    if (!mask) {
+        drawInside(node, transform);
+        return;
+    }
+    Matrix place = maskPlacement(node, *mask);
+    if (!invertible(place)) return;
+    if (auto b = node.localBounds()) clipTo(cr_, grown(*b, 1));  // keeps the groups small
+    cairo_push_group(cr_);
+    drawInside(node, transform);
+    cairo_pattern_t* content = cairo_pop_group(cr_);
+    cairo_push_group(cr_);
+    cairo_save(cr_);
+    cairo_matrix_t m = toCairo(place);
+    cairo_transform(cr_, &m);
+    drawInside(*mask, ColorTransform{});
+    cairo_restore(cr_);
+    cairo_pattern_t* coverage = cairo_pop_group(cr_);
+    cairo_set_source(cr_, content);
+    cairo_mask(cr_, coverage);
+    cairo_pattern_destroy(coverage);
+    cairo_pattern_destroy(content);
+}
+
+// Plain alpha is folded into the paint; any other colour transform paints into a group whose
+// pixels are then transformed.
+template <class Paint>
+void Painter::paintLeaf(const Rect& bounds, const ColorTransform& transform, Paint&& paint) {
+    if (onlyScalesAlpha(transform)) {
+        paint(std::min(1.0, transform.alphaMultiplier));
+        return;
+    }
+    cairo_save(cr_);
+    clipTo(cr_, grown(bounds, 1));
+    cairo_push_group(cr_);
+    paint(1.0);
+    cairo_pattern_t* group = cairo_pop_group(cr_);
+    cairo_surface_t* pixels = nullptr;
+    if (cairo_pattern_get_surface(group, &pixels) == CAIRO_STATUS_SUCCESS &&
+        cairo_surface_get_type(pixels) == CAIRO_SURFACE_TYPE_IMAGE) {
+        cairo_surface_flush(pixels);
+        PixelRect area{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(pixels)),
+                       cairo_image_surface_get_stride(pixels) / 4, cairo_image_surface_get_width(pixels),
+                       cairo_image_surface_get_height(pixels)};
+        if (area.first) applyColorTransform(area, transform, true);
+        cairo_surface_mark_dirty(pixels);
+    }
+    cairo_set_source(cr_, group);
+    cairo_paint(cr_);
+    cairo_pattern_destroy(group);
+    cairo_restore(cr_);
+}
+
+void Painter::drawOwnContent(const DisplayObject& node, const ColorTransform& transform) {
+    if (auto* bitmap = dynamic_cast<const Bitmap*>(&node)) {
+        if (!bitmap->bitmapData) return;
+        paintLeaf(*bitmap->contentBounds(), transform,
+                  [&](double a) { paintBitmap(cr_, *bitmap->bitmapData, bitmap->smoothing, a); });
+    } else if (auto* shape = dynamic_cast<const Shape*>(&node)) {
+        if (auto b = shape->graphics.bounds())
+            paintLeaf(*b, transform, [&](double a) { paintGraphics(cr_, shape->graphics, a); });
+    } else if (auto* text = dynamic_cast<const TextNode*>(&node)) {
+        paintLeaf(text->box, transform,
+                  [&](double a) { paintText(cr_, text->text, text->box, text->fontSize, text->color, text->align, a); });
+    } else if (auto* clip = dynamic_cast<const MovieClip*>(&node)) {
+        for (const ArtItem* art : clip->currentArt())
+            paintLeaf(grown(art->bounds(), artOverhang(*art)), transform, [&](double a) { paintArt(cr_, *art, a); });
+    }
+}
+
+}  // namespace tesk
+

@@ -1,0 +1,145 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/Runtime.h"
+
+namespace tesk {
+
+struct SdlWindow::Sdl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    bool fullScreen = false;
+    std::chrono::steady_clock::time_point nextFrame = std::chrono::steady_clock::now();
+
+    ~Sdl() {
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();  // the last user frees SDL's own state
+    }
+};
+
+namespace {
+
+[[noreturn]] void sdlFailed(const char* what) {
+    throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+
+// The window size that shows the device screen whole on the desktop.
+void fitToDesktop(int& w, int& h) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    double s = std::min({1.0, double(usable.w) / w, double(usable.h) / h});
+    w = std::max(1, int(w * s));
+    h = std::max(1, int(h * s));
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(Runtime& runtime, int deviceWidth, int deviceHeight, const std::string& title)
+    : rt_(runtime), renderer_(deviceWidth, deviceHeight), sdl_(std::make_unique<Sdl>()) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdlFailed("cannot open the window");
+    int w = renderer_.width(), h = renderer_.height();
+    fitToDesktop(w, h);
+    sdl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!sdl_->window) sdlFailed("cannot open the window");
+    sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, 0);
+    if (!sdl_->renderer) sdlFailed("cannot draw in the window");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    sdl_->texture = SDL_CreateTexture(sdl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                      renderer_.width(), renderer_.height());
+    if (!sdl_->texture) sdlFailed("cannot draw in the window");
+}
+
+SdlWindow::~SdlWindow() = default;
+
+unsigned SdlWindow::windowId() const { return SDL_GetWindowID(sdl_->window); }
+
+void SdlWindow::setWindowSize(int width, int height) { SDL_SetWindowSize(sdl_->window, width, height); }
+
+Point SdlWindow::stagePoint(double windowX, double windowY) const {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(sdl_->window, &ww, &wh);
+    SDL_GetRendererOutputSize(sdl_->renderer, &ow, &oh);
+    Point output{windowX * ow / std::max(1, ww), windowY * oh / std::max(1, wh)};
+    Fit shown = Fit::showAll(renderer_.width(), renderer_.height(), ow, oh);
+    return renderer_.stageFit().toContent(shown.toContent(output));
+}
+
+void SdlWindow::pumpEvents() {
+    InputRouter& input = rt_.input();
+    auto pointer = [&](InputAction::Kind kind, int x, int y) {
+        Point p = stagePoint(x, y);
+        input.queue({kind, p.x, p.y});
+    };
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            rt_.requestExit();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) pointer(InputAction::Kind::Press, e.button.x, e.button.y);
+            else if (e.button.button == SDL_BUTTON_X1) input.queue({InputAction::Kind::Back});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) pointer(InputAction::Kind::Release, e.button.x, e.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            pointer(InputAction::Kind::Move, e.motion.x, e.motion.y);
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                input.queue({InputAction::Kind::Back});
+            } else if (e.key.keysym.sym == SDLK_F11) {
+                sdl_->fullScreen = !sdl_->fullScreen;
+                SDL_SetWindowFullscreen(sdl_->window, sdl_->fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.queue({InputAction::Kind::FocusOut});
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.queue({InputAction::Kind::FocusIn});
+            else if (e.window.event == SDL_WINDOWEVENT_CLOSE) rt_.requestExit();
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void SdlWindow::present() {
+    renderer_.draw(rt_.stage());
+    const BitmapData& frame = renderer_.frame();
+    SDL_UpdateTexture(sdl_->texture, nullptr, frame.pixels(), frame.width() * 4);
+    int ow = 1, oh = 1;
+    SDL_GetRendererOutputSize(sdl_->renderer, &ow, &oh);
+    Fit shown = Fit::showAll(frame.width(), frame.height(), ow, oh);
+    SDL_Rect dst{int(std::lround(shown.offsetX)), int(std::lround(shown.offsetY)),
+                 int(std::lround(frame.width() * shown.scale)), int(std::lround(frame.height() * shown.scale))};
+    SDL_SetRenderDrawColor(sdl_->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_->renderer);
+    SDL_RenderCopy(sdl_->renderer, sdl_->texture, nullptr, &dst);
+    SDL_RenderPresent(sdl_->renderer);
+}
+
+void SdlWindow::waitForNextFrame() {
+    using namespace std::chrono;
+    auto now = steady_clock::now();
+    sdl_->nextFrame += microseconds(1000000 / Runtime::FramesPerSecond);
+    if (sdl_->nextFrame < now - milliseconds(250)) sdl_->nextFrame = now;  // far behind: do not rush to catch up
+    std::this_thread::sleep_until(sdl_->nextFrame);
+}
+
+}  // namespace tesk

@@ -1,0 +1,186 @@
+// Drawing the display tree: placement, fitting, colour transforms, masks, smoothing, gradients.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "TestRuntime.h"
+#include "platform/Bitmap.h"
+#include "platform/Shape.h"
+#include "platform/render/Renderer.h"
+
+namespace tesk {
+namespace {
+
+constexpr std::uint32_t Black = 0xff000000, Red = 0xffff0000, Green = 0xff00ff00, Blue = 0xff0000ff,
+                        White = 0xffffffff;
+
+std::shared_ptr<Shape> box(double x, double y, double w, double h, std::uint32_t rgb) {
+    auto s = std::make_shared<Shape>();
+    s->graphics.beginFill(rgb);
+    s->graphics.drawRect(x, y, w, h);
+    s->graphics.endFill();
+    return s;
+}
+
+int channel(std::uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xff); }
+
+class RenderTest : public testing::RuntimeTest {
+protected:
+    Renderer renderer{640, 960};  // the stage at scale 1
+    std::uint32_t drawAt(int x, int y) {
+        renderer.draw(stage());
+        return renderer.frame().getPixel32(x, y);
+    }
+};
+
+TEST_F(RenderTest, AMirroredBitmapKeepsItsRightEdgeWhereItIsPlaced) {
+    auto bar = std::make_shared<Bitmap>(std::make_shared<BitmapData>(10, 4, Red));
+    bar->x = 300;
+    bar->scaleX = -1;
+    stage().addChild(bar);
+    renderer.draw(stage());
+    auto& f = renderer.frame();
+    EXPECT_EQ(f.getPixel32(299, 1), Red);
+    EXPECT_EQ(f.getPixel32(290, 1), Red);
+    EXPECT_EQ(f.getPixel32(300, 1), Black);
+    EXPECT_EQ(f.getPixel32(289, 1), Black);
+}
+
+TEST_F(RenderTest, TheStageIsFittedAndCentredWithContentShowingInTheBands) {
+    Renderer phone(720, 1280);  // scale 1.125, bands of 100 pixels above and below
+    stage().addChild(box(0, 0, 640, 960, Red));
+    stage().addChild(box(0, -80, 640, 80, Green));  // above the stage
+    phone.draw(stage());
+    auto& f = phone.frame();
+    EXPECT_EQ(f.getPixel32(360, 101), Red);
+    EXPECT_EQ(f.getPixel32(360, 1178), Red);
+    EXPECT_EQ(f.getPixel32(360, 50), Green);
+    EXPECT_EQ(f.getPixel32(360, 5), Black);
+    EXPECT_EQ(f.getPixel32(360, 1200), Black);
+    Point corner = phone.stageFit().toContent({0, 0});
+    EXPECT_NEAR(corner.y, -100 / 1.125, 1e-9);
+}
+
+TEST_F(RenderTest, HiddenNodesAndSquashedNodesDrawNothing) {
+    auto hidden = box(0, 0, 10, 10, Red);
+    hidden->visible = false;
+    auto flat = box(20, 0, 10, 10, Red);
+    flat->scaleY = 0;
+    stage().addChild(hidden);
+    stage().addChild(flat);
+    EXPECT_EQ(drawAt(5, 5), Black);
+    EXPECT_EQ(renderer.frame().getPixel32(25, 0), Black);
+}
+
+TEST_F(RenderTest, AlphaAndColourTransformsComposeDownTheTree) {
+    auto outer = std::make_shared<Sprite>();
+    auto inner = std::make_shared<Sprite>();
+    outer->alpha = 0.5;
+    outer->colorTransform = ColorTransform{1, 1, 1, 1, 0, 0, 100, 0};  // blue + 100
+    inner->colorTransform = ColorTransform{0.5, 1, 1, 1, 0, 0, 0, 0};  // red halved first
+    inner->addChild(box(0, 0, 10, 10, White));
+    outer->addChild(inner);
+    stage().addChild(outer);
+    std::uint32_t p = drawAt(5, 5);
+    // White -> (128, 255, 255) -> blue clamps at 255 -> at half alpha over black.
+    EXPECT_NEAR(channel(p, 16), 64, 2);
+    EXPECT_NEAR(channel(p, 8), 128, 2);
+    EXPECT_NEAR(channel(p, 0), 128, 2);
+    // Offsets colour only what is drawn, not the space around it.
+    EXPECT_EQ(renderer.frame().getPixel32(15, 5), Black);
+}
+
+TEST_F(RenderTest, RectangleAndNodeMasksCutTheContent) {
+    auto byRect = box(0, 0, 100, 10, Red);
+    byRect->mask.rect = Rect{0, 0, 50, 10};
+    auto byNode = box(0, 20, 100, 10, Green);
+    auto mask = box(60, 0, 40, 100, White);  // a sibling on the tree: it only masks
+    byNode->mask.node = mask;
+    stage().addChild(byRect);
+    stage().addChild(byNode);
+    stage().addChild(mask);
+    renderer.draw(stage());
+    auto& f = renderer.frame();
+    EXPECT_EQ(f.getPixel32(40, 5), Red);
+    EXPECT_EQ(f.getPixel32(60, 5), Black);
+    EXPECT_EQ(f.getPixel32(50, 25), Black);
+    EXPECT_EQ(f.getPixel32(70, 25), Green);
+    EXPECT_EQ(f.getPixel32(70, 50), Black);  // the mask itself is not drawn
+}
+
+TEST_F(RenderTest, SmoothingIsChosenPerBitmap) {
+    auto pair = std::make_shared<BitmapData>(2, 1, Black);
+    pair->setPixel32(1, 0, White);
+    auto sharp = std::make_shared<Bitmap>(pair);
+    auto smooth = std::make_shared<Bitmap>(pair);
+    smooth->smoothing = true;
+    for (auto& b : {sharp, smooth}) {
+        b->scaleX = b->scaleY = 20;
+        stage().addChild(b);
+    }
+    smooth->y = 100;
+    renderer.draw(stage());
+    auto& f = renderer.frame();
+    EXPECT_EQ(f.getPixel32(19, 5), Black);  // the last column of the black pixel
+    int blended = channel(f.getPixel32(19, 105), 0);
+    EXPECT_GT(blended, 60);
+    EXPECT_LT(blended, 200);
+}
+
+TEST_F(RenderTest, AGradientBoxSpans1638Point4UnitsScaled) {
+    // Scale 100 / 1638.4 makes the gradient exactly 100 wide, centred at x 50.
+    auto s = std::make_shared<Shape>();
+    s->graphics.lineStyle(20, 0, 1, CapsStyle::None);
+    s->graphics.lineGradientStyle({{0xff0000, 0x0000ff}, {1, 1}, {0, 255}, gradientBox(100 / 1638.4, 1, 0, 50, 0)});
+    s->graphics.moveTo(-50, 10);
+    s->graphics.lineTo(150, 10);
+    stage().addChild(s);
+    renderer.draw(stage());
+    auto& f = renderer.frame();
+    EXPECT_GT(channel(f.getPixel32(1, 10), 16), 240);
+    EXPECT_EQ(f.getPixel32(120, 10), Blue);  // padded beyond the end
+    EXPECT_EQ(f.getPixel32(140, 10), Blue);
+    std::uint32_t mid = f.getPixel32(50, 10);
+    EXPECT_NEAR(channel(mid, 16), 128, 4);
+    EXPECT_NEAR(channel(mid, 0), 128, 4);
+    // Turned a quarter: the gradient runs down instead.
+    s->graphics.clear();
+    s->graphics.lineStyle(20, 0, 1, CapsStyle::None);
+    s->graphics.lineGradientStyle({{0xff0000, 0x0000ff}, {1, 1}, {0, 255}, gradientBox(100 / 1638.4, 1, M_PI / 2, 300, 50)});
+    s->graphics.moveTo(300, 0);
+    s->graphics.lineTo(300, 100);
+    renderer.draw(stage());
+    EXPECT_GT(channel(f.getPixel32(300, 5), 16), 200);
+    EXPECT_GT(channel(f.getPixel32(300, 95), 0), 200);
+}
+
+TEST_F(RenderTest, DrawingANodeIntoABitmapShowsTheFrameItStandsOn) {
+    auto clip = std::make_shared<MovieClip>(define("render_two_frames", R"({
+        "frames": 2,
+        "art": [ { "rect": [0, 0, 4, 4], "fill": "#ff0000", "frames": 1 },
+                 { "rect": [0, 0, 4, 4], "fill": "#0000ff", "frames": 2 } ] })"));
+    clip->x = 100;  // its own place is left out
+    clip->alpha = 0.1;
+    clip->gotoAndStop(2);
+    BitmapData picture(8, 8);
+    picture.draw(*clip, Matrix::translation(4, 0));
+    EXPECT_EQ(picture.getPixel32(5, 1), Blue);
+    EXPECT_EQ(picture.getPixel32(1, 1), 0u);
+    clip->gotoAndStop(1);
+    picture.draw(*clip);
+    EXPECT_EQ(picture.getPixel32(1, 1), Red);
+    EXPECT_EQ(picture.getPixel32(5, 1), Blue);  // drawn over what was there
+}
+
+TEST_F(RenderTest, DrawingARotatedCopyOfANodeIntoABitmap) {
+    // A 10 x 2 bar turned a quarter about its origin, the origin put at (5, 5).
+    auto bar = box(0, 0, 10, 2, Red);
+    BitmapData picture(12, 12);
+    picture.draw(*bar, Matrix::translation(5, 5) * Matrix::compose(0, 0, 1, 1, 90));
+    EXPECT_EQ(picture.getPixel32(4, 8), Red);
+    EXPECT_EQ(picture.getPixel32(8, 4), 0u);
+}
+
+}  // namespace
+}  // namespace tesk

@@ -1,0 +1,172 @@
+// The desktop window on a virtual X display of its own: presses, keys, focus and closing.
+#include <SDL.h>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "TestRuntime.h"
+#include "platform/sdl/SdlWindow.h"
+
+extern char** environ;
+
+// The display stack keeps a D-Bus connection's buffers for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
+namespace tesk {
+namespace {
+
+// Xvfb on a free display number, which it picks and reports itself.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        std::string fd = std::to_string(fds[1]);
+        std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1600x1400x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        std::string number;
+        char c;
+        while (pid_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (!number.empty()) name_ = ":" + number;
+    }
+    ~VirtualDisplay() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    const std::string& name() const { return name_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
+};
+
+class WindowTest : public testing::RuntimeTest {
+protected:
+    static void SetUpTestSuite() {
+        display_ = new VirtualDisplay;
+        if (!display_->name().empty()) setenv("DISPLAY", display_->name().c_str(), 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);  // no GL driver on the virtual display
+        // SDL loads the GL driver and unloads it again; kept loaded, its once-only set-up stays reachable.
+        for (const char* lib : {"libGLX_mesa.so.0", "libLLVM-15.so.1", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+            dlopen(lib, RTLD_NOW | RTLD_NODELETE);
+    }
+    static void TearDownTestSuite() {
+        delete display_;
+        display_ = nullptr;
+    }
+    void SetUp() override { ASSERT_FALSE(display_->name().empty()) << "Xvfb did not start"; }
+
+    void push(SDL_Event e) {
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        window->pumpEvents();
+        rt->tick();
+    }
+    void mouse(Uint32 type, Uint8 button, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = window->windowId();
+        e.button.button = button;
+        e.button.x = x;
+        e.button.y = y;
+        push(e);
+    }
+    void key(SDL_Keycode code) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = window->windowId();
+        e.key.keysym.sym = code;
+        push(e);
+    }
+    void windowEvent(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = window->windowId();
+        e.window.event = what;
+        push(e);
+    }
+
+    static VirtualDisplay* display_;
+    std::unique_ptr<SdlWindow> window;
+};
+
+VirtualDisplay* WindowTest::display_ = nullptr;
+
+TEST_F(WindowTest, APressArrivesAtTheStagePointUnderIt) {
+    struct Case {
+        int windowW, windowH;
+        int x, y;              // in the window
+        double stageX, stageY;
+    };
+    // 720 x 1280 shows the stage at 1.125 with bands of 100 above and below; 800 x 600 shows
+    // the device screen at 0.46875 between side bands of 231.25, the stage inside it again.
+    const Case cases[] = {
+        {720, 1280, 360, 640, 320, 480},
+        {720, 1280, 0, 100, 0, 0},
+        {720, 1280, 90, 10, 80, -80},  // in the upper band
+        {800, 600, 400, 300, 320, 480},
+        {800, 600, 400, 0, 320, -88.888889},
+        {800, 600, 568, 553, 638.577778, 959.762963},
+    };
+    double gotX = 0, gotY = 0;
+    Listener onPress([&](Event& e) {
+        auto& p = static_cast<PointerEvent&>(e);
+        gotX = p.stageX;
+        gotY = p.stageY;
+    });
+    stage().addEventListener(events::Press, onPress);
+    window = std::make_unique<SdlWindow>(*rt, 720, 1280, "tesk test");
+    for (auto& c : cases) {
+        window->setWindowSize(c.windowW, c.windowH);
+        window->present();
+        mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, c.x, c.y);
+        mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, c.x, c.y);
+        EXPECT_NEAR(gotX, c.stageX, 1e-5) << c.windowW << "x" << c.windowH << " at " << c.x << "," << c.y;
+        EXPECT_NEAR(gotY, c.stageY, 1e-5) << c.windowW << "x" << c.windowH << " at " << c.x << "," << c.y;
+    }
+}
+
+TEST_F(WindowTest, BackKeysFocusAndClosing) {
+    window = std::make_unique<SdlWindow>(*rt, 360, 640, "tesk test");
+    for (int i = 0; i < 5; ++i) {  // the display's own first focus events come and go
+        SDL_Delay(20);
+        window->pumpEvents();
+        rt->tick();
+    }
+    int backs = 0, deactivations = 0, activations = 0;
+    Listener onKey([&](Event&) { ++backs; });
+    Listener onOut([&](Event&) { ++deactivations; });
+    Listener onIn([&](Event&) { ++activations; });
+    stage().addEventListener(events::KeyDown, onKey);
+    rt->app().addEventListener(events::Deactivate, onOut);
+    rt->app().addEventListener(events::Activate, onIn);
+    key(SDLK_ESCAPE);
+    mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, 10, 10);
+    EXPECT_EQ(backs, 2);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_EQ(deactivations, 1);
+    EXPECT_EQ(activations, 1);
+    EXPECT_FALSE(rt->exitRequested());
+    windowEvent(SDL_WINDOWEVENT_CLOSE);
+    EXPECT_TRUE(rt->exitRequested());
+}
+
+}  // namespace
+}  // namespace tesk
