@@ -4,6 +4,7 @@
 #include "RootFixture.h"
 #include "shell/RootCaptions.h"
 #include "shell/StandinBattleHost.h"
+#include "shell/mc_mode_base_debug_317.h"
 #include "shell/mc_cutin_end_object_34.h"
 #include "shell/mc_story_end_33.h"
 
@@ -107,6 +108,22 @@ TEST(RootCaptions, PickTheirFrameFromTheGameState) {
         rt.stage().removeChildren();
     }
     Global::reset();
+}
+
+TEST(DebugPanel, PressesPassThroughTheTextFieldOfEachFrame) {
+    Runtime rt;
+    auto panel = std::make_shared<mc_mode_base_debug_317>();
+    rt.stage().addChild(panel);
+    for (int frame : {1, 2}) {
+        SCOPED_TRACE(frame);
+        if (frame == 2) panel->gotoAndStop(2);
+        rt.run(1);
+        EXPECT_FALSE(panel->isPlaying());
+        auto field = panel->getChildByName("text" + std::to_string(frame));
+        ASSERT_NE(field, nullptr);
+        Rect r = field->getBounds();
+        EXPECT_EQ(rt.input().targetAt(r.x + r.width / 2, r.y + r.height / 2), panel);
+    }
 }
 
 }  // namespace
