@@ -6,7 +6,6 @@
 
 #include "app/Options.h"
 #include "platform/ClipDefinition.h"
-#include "platform/MovieClip.h"
 #include "platform/Paths.h"
 #include "platform/Runtime.h"
 #include "platform/headless/InputScript.h"
@@ -21,11 +20,6 @@
 #include "shell/RootScene.h"
 
 using namespace tesk;
-
-namespace {
-// Until the game's screens exist, the stage shows a test card.
-void addStandinTestCard(Stage& stage) { stage.addChild(std::make_shared<MovieClip>("mc_test_card")); }
-}  // namespace
 
 int main(int argc, char** argv) {
     Options opt;
@@ -91,8 +85,6 @@ int main(int argc, char** argv) {
         }
     }
     if (!sound) sound = std::make_unique<NullSoundDevice>(rt, std::move(sounds));
-
-    addStandinTestCard(rt.stage());
 
     // The game: the root scene boots on the first tick and owns every screen after that.
     auto root = std::make_shared<RootScene>();
