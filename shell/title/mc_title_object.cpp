@@ -7,7 +7,6 @@
 #include "shell/RootScene.h"
 #include "shell/menu/RootSound.h"
 #include "shell/title/NetRequest.h"
-#include "shell/title/StandinDialog.h"
 #include "shell/title/TouchedName.h"
 
 namespace tesk {
@@ -71,8 +70,7 @@ void mc_title_object::funcBtn(Event& event) {
 }
 
 std::shared_ptr<MovieClip> mc_title_object::openDialog(const std::string& className, double dialogY) {
-    std::shared_ptr<MovieClip> dialog =
-        ClipRegistry::has(className) ? ClipRegistry::create(className) : std::make_shared<StandinDialog>(className);
+    auto dialog = ClipRegistry::create(className);
     dialog->x = DialogX;
     dialog->y = dialogY;
     addChild(dialog);
