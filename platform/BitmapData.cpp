@@ -52,6 +52,7 @@ std::uint32_t BitmapData::getPixel32(int x, int y) const {
 
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    opaque_.reset();
     pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = argb;
 }
 
@@ -63,6 +64,7 @@ void BitmapData::copyPixels(const BitmapData& source, Rect sourceRect, Point des
     IntRect d{dx, dy, r.w, r.h};
     int sx = r.x, sy = r.y;
     if (!clipInto(d, width_, height_, sx, sy)) return;
+    opaque_.reset();
     std::vector<std::uint32_t> row(static_cast<std::size_t>(d.w));  // the source may be this picture
     bool bottomUp = &source == this && d.y > sy;  // copying down within one picture: last rows first
     for (int i = 0; i < d.h; ++i) {
@@ -81,6 +83,7 @@ void BitmapData::colorTransform(Rect rect, const ColorTransform& transform) {
     IntRect r = whole(rect);
     int unusedX = 0, unusedY = 0;
     if (!clipInto(r, width_, height_, unusedX, unusedY)) return;
+    opaque_.reset();
     applyColorTransform({pixels_.data() + std::size_t(r.y) * std::size_t(width_) + r.x, width_, r.w, r.h},
                         transform, false);
 }
@@ -96,8 +99,16 @@ void BitmapData::draw(const DisplayObject& node, const Matrix& matrix) {
     cairo_surface_flush(surface.get());
 }
 
+bool BitmapData::opaque() const {
+    if (!opaque_)
+        opaque_ = !pixels_.empty() &&
+                  std::all_of(pixels_.begin(), pixels_.end(), [](std::uint32_t p) { return p >> 24 == 0xff; });
+    return *opaque_;
+}
+
 void BitmapData::dispose() {
     width_ = height_ = 0;
+    opaque_.reset();
     std::vector<std::uint32_t>().swap(pixels_);
 }
 

@@ -2,6 +2,7 @@
 // A picture in memory: premultiplied ARGB, 32 bits a pixel, rows top to bottom.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/DisplayObject.h"
@@ -14,11 +15,16 @@ public:
     BitmapData(int width, int height, std::uint32_t fill = 0);
     int width() const { return width_; }
     int height() const { return height_; }
-    std::uint32_t* pixels() { return pixels_.data(); }
+    std::uint32_t* pixels() {
+        opaque_.reset();  // the caller may change them
+        return pixels_.data();
+    }
     const std::uint32_t* pixels() const { return pixels_.data(); }
     std::uint32_t getPixel32(int x, int y) const;
     void setPixel32(int x, int y, std::uint32_t argb);
     std::shared_ptr<BitmapData> clone() const { return std::make_shared<BitmapData>(*this); }
+    // Whether every pixel is fully opaque (worked out again only after a change).
+    bool opaque() const;
 
     // Copies the source rectangle with its top-left corner to `dest`, clipped to both pictures
     // (a part cut off the source moves the destination with it). Colour and alpha replace what
@@ -35,6 +41,7 @@ public:
 private:
     int width_, height_;
     std::vector<std::uint32_t> pixels_;
+    mutable std::optional<bool> opaque_;
 };
 
 }  // namespace tesk

@@ -92,6 +92,29 @@ void Painter::drawMasked(const DisplayObject& node, const ColorTransform& transf
     cairo_pattern_destroy(content);
 }
 
+std::optional<Rect> Painter::opaqueBase(const DisplayObject& root, const Matrix& toDevice) const {
+    const DisplayObject* node = &root;
+    Matrix m = toDevice;
+    while (auto* c = dynamic_cast<const Container*>(node)) {
+        auto* clip = dynamic_cast<const MovieClip*>(node);
+        if (clip && !clip->currentArt().empty()) return std::nullopt;  // its own art comes first
+        const DisplayObject* first = nullptr;
+        for (auto& child : c->children())
+            if (child->visible && !masks_.count(child.get())) {
+                first = child.get();
+                break;
+            }
+        if (!first || first->alpha != 1 || !(first->colorTransform == ColorTransform{}) || first->mask.any())
+            return std::nullopt;
+        m = m * first->localMatrix();
+        node = first;
+    }
+    auto* bitmap = dynamic_cast<const Bitmap*>(node);
+    if (!bitmap || !bitmap->bitmapData || !copiesWhole(m, *bitmap->bitmapData, bitmap->smoothing, 1))
+        return std::nullopt;
+    return copiedArea(m, *bitmap->bitmapData);
+}
+
 // Plain alpha is folded into the paint; any other colour transform paints into a group whose
 // pixels are then transformed.
 template <class Paint>

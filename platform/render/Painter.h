@@ -3,6 +3,7 @@
 // transforms composed down the tree, masks. Internal to the renderer.
 #include <cairo.h>
 
+#include <optional>
 #include <unordered_set>
 
 #include "platform/DisplayObject.h"
@@ -18,6 +19,9 @@ public:
     void drawNode(const DisplayObject& node, const ColorTransform& outer);
     // The node's own content and its children, without its own transform.
     void drawInside(const DisplayObject& node, const ColorTransform& transform);
+    // The device pixels that the first thing drawn inside `root` covers with an opaque copy,
+    // which therefore need no clearing; nothing when it is anything else.
+    std::optional<Rect> opaqueBase(const DisplayObject& root, const Matrix& toDevice) const;
 
 private:
     void collectMasks(const DisplayObject& node);

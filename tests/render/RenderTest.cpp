@@ -109,6 +109,35 @@ TEST_F(RenderTest, RectangleAndNodeMasksCutTheContent) {
     EXPECT_EQ(f.getPixel32(70, 50), Black);  // the mask itself is not drawn
 }
 
+TEST_F(RenderTest, AnOpaqueBackgroundBitmapLeavesNothingOfTheLastFrame) {
+    auto wide = box(-100, -100, 840, 1160, Red);
+    stage().addChild(wide);
+    EXPECT_EQ(drawAt(5, 5), Red);
+    stage().removeChild(*wide);
+    auto bg = std::make_shared<Bitmap>(std::make_shared<BitmapData>(100, 100, Blue));
+    bg->x = 10;
+    bg->scaleX = 2;
+    stage().addChild(bg);
+    renderer.draw(stage());
+    auto& f = renderer.frame();
+    EXPECT_EQ(f.getPixel32(5, 5), Black);
+    EXPECT_EQ(f.getPixel32(10, 5), Blue);
+    EXPECT_EQ(f.getPixel32(209, 99), Blue);
+    EXPECT_EQ(f.getPixel32(210, 5), Black);
+    EXPECT_EQ(f.getPixel32(15, 100), Black);
+}
+
+TEST_F(RenderTest, APictureThatStopsBeingOpaqueIsBlendedAgain) {
+    stage().addChild(box(0, 0, 10, 10, Green));
+    auto data = std::make_shared<BitmapData>(10, 10, Blue);
+    stage().addChild(std::make_shared<Bitmap>(data));
+    EXPECT_EQ(drawAt(3, 3), Blue);
+    data->setPixel32(3, 3, 0);
+    EXPECT_EQ(drawAt(3, 3), Green);
+    data->pixels()[4] = 0;  // (4, 0) through the raw pixels
+    EXPECT_EQ(drawAt(4, 0), Green);
+}
+
 TEST_F(RenderTest, SmoothingIsChosenPerBitmap) {
     auto pair = std::make_shared<BitmapData>(2, 1, Black);
     pair->setPixel32(1, 0, White);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "TestRuntime.h"
+#include "platform/Shape.h"
 #include "platform/sdl/SdlWindow.h"
 
 extern char** environ;
@@ -140,6 +141,28 @@ TEST_F(WindowTest, APressArrivesAtTheStagePointUnderIt) {
         EXPECT_NEAR(gotX, c.stageX, 1e-5) << c.windowW << "x" << c.windowH << " at " << c.x << "," << c.y;
         EXPECT_NEAR(gotY, c.stageY, 1e-5) << c.windowW << "x" << c.windowH << " at " << c.x << "," << c.y;
     }
+}
+
+TEST_F(WindowTest, TheWindowShowsTheStageFittedBetweenBands) {
+    auto red = std::make_shared<Shape>();
+    red->graphics.beginFill(0xff0000);
+    red->graphics.drawRect(0, 0, 640, 960);
+    stage().addChild(red);
+    window = std::make_unique<SdlWindow>(*rt, 720, 1280, "tesk test");
+    window->setWindowSize(800, 600);
+    window->pumpEvents();
+    window->present();
+    SDL_Renderer* shown = SDL_GetRenderer(SDL_GetWindowFromID(window->windowId()));
+    ASSERT_NE(shown, nullptr);
+    auto pixel = [&](int x, int y) {
+        Uint32 p = 0;
+        SDL_Rect one{x, y, 1, 1};
+        EXPECT_EQ(SDL_RenderReadPixels(shown, &one, SDL_PIXELFORMAT_ARGB8888, &p, 4), 0) << SDL_GetError();
+        return p & 0xffffff;
+    };
+    EXPECT_EQ(pixel(400, 300), 0xff0000u);
+    EXPECT_EQ(pixel(100, 300), 0u);  // beside the device screen
+    EXPECT_EQ(pixel(400, 20), 0u);   // in the device screen's band above the stage
 }
 
 TEST_F(WindowTest, BackKeysFocusAndClosing) {
