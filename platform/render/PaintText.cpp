@@ -11,19 +11,9 @@ namespace tesk {
 
 namespace {
 
-// Fonts stay cached for the whole run; at exit they are handed back so that nothing is left over.
-void releaseFontsAtExit() {
-    std::atexit([] {
-        pango_cairo_font_map_set_default(nullptr);
-        cairo_debug_reset_static_data();
-        FcFini();
-    });
-}
-
 // The family of an installed font that has Japanese glyphs, found once through fontconfig.
 const std::string& japaneseFamily() {
     static const std::string family = [] {
-        releaseFontsAtExit();
         std::string found = "sans-serif";
         FcPattern* want = FcPatternCreate();
         FcPatternAddString(want, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
