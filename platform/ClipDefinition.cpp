@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
+
+#include "platform/DefinitionFolder.h"
 
 namespace tesk {
 
@@ -267,27 +266,10 @@ void ClipLibrary::addFromJson(const std::string& name, const std::string& text) 
 }
 
 std::vector<std::string> ClipLibrary::loadFolder(const std::string& folder) {
-    namespace fs = std::filesystem;
-    std::vector<std::string> errors;
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) {
-        errors.push_back(folder + ": clip folder not found");
-        return errors;
-    }
-    for (auto& entry : fs::recursive_directory_iterator(folder, ec)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        std::string name = entry.path().stem().string();
-        try {
-            if (defs_.count(name)) throw std::runtime_error("a second definition of \"" + name + "\"");
-            addFromJson(name, ss.str());
-        } catch (const std::exception& e) {
-            errors.push_back(entry.path().string() + ": " + e.what());
-        }
-    }
-    return errors;
+    return loadDefinitions(folder, "clip", [this](const std::string& name, const std::string& text) {
+        if (defs_.count(name)) throw std::runtime_error("a second definition of \"" + name + "\"");
+        addFromJson(name, text);
+    });
 }
 
 std::shared_ptr<const ClipDefinition> ClipLibrary::find(const std::string& name) const {

@@ -1,14 +1,12 @@
 #include "platform/render/BitmapLibrary.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/ClipDefinition.h"
+#include "platform/DefinitionFolder.h"
 #include "platform/render/CairoSurface.h"
 #include "platform/render/Paint.h"
 
@@ -46,29 +44,11 @@ void BitmapLibrary::addFromJson(const std::string& name, const std::string& text
 }
 
 std::vector<std::string> BitmapLibrary::loadFolder(const std::string& folder) {
-    namespace fs = std::filesystem;
-    std::vector<std::string> errors;
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) {
-        errors.push_back(folder + ": bitmap folder not found");
-        return errors;
-    }
-    std::set<fs::path> files;  // in name order, so that a bitmap may show one loaded before it
-    for (auto& entry : fs::recursive_directory_iterator(folder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.insert(entry.path());
-    for (auto& path : files) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        std::string name = path.stem().string();
-        try {
-            if (bitmaps_.count(name)) throw std::runtime_error("a second definition of \"" + name + "\"");
-            addFromJson(name, ss.str());
-        } catch (const std::exception& e) {
-            errors.push_back(path.string() + ": " + e.what());
-        }
-    }
-    return errors;
+    // In name order, so that a bitmap may show one loaded before it.
+    return loadDefinitions(folder, "bitmap", [this](const std::string& name, const std::string& text) {
+        if (bitmaps_.count(name)) throw std::runtime_error("a second definition of \"" + name + "\"");
+        addFromJson(name, text);
+    });
 }
 
 const BitmapData* BitmapLibrary::find(const std::string& name) const {

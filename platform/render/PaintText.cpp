@@ -11,27 +11,55 @@ namespace tesk {
 
 namespace {
 
-// The family of an installed font that has Japanese glyphs, found once through fontconfig.
+// Fonts stay cached for the whole run and are handed back at exit, so that nothing is left
+// over. Pango's set-up thread may hold the font map a moment longer; the caches below it are
+// only dropped once the map is gone.
+void releaseFontsAtExit() {
+    std::atexit([] {
+        PangoFontMap* map = pango_cairo_font_map_get_default();
+        gpointer alive = map;
+        g_object_add_weak_pointer(G_OBJECT(map), &alive);
+        pango_cairo_font_map_set_default(nullptr);
+        for (int i = 0; alive && i < 200; ++i) g_usleep(1000);
+        if (alive) {
+            g_object_remove_weak_pointer(G_OBJECT(alive), &alive);
+            return;
+        }
+        cairo_debug_reset_static_data();
+        FcFini();
+    });
+}
+
+// The family of an installed font with Japanese glyphs: the one fontconfig (behind Pango)
+// picks for a katakana letter in Japanese text, found once.
 const std::string& japaneseFamily() {
     static const std::string family = [] {
-        std::string found = "sans-serif";
-        FcPattern* want = FcPatternCreate();
-        FcPatternAddString(want, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
-        FcConfigSubstitute(nullptr, want, FcMatchPattern);
-        FcDefaultSubstitute(want);
-        FcResult result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(nullptr, want, &result);
-        FcChar8* name = nullptr;
-        FcLangSet* langs = nullptr;
-        if (match && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch &&
-            FcPatternGetLangSet(match, FC_LANG, 0, &langs) == FcResultMatch &&
-            FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("ja")) == FcLangEqual) {
-            found = reinterpret_cast<const char*>(name);
-        } else {
-            std::fprintf(stderr, "tesk: no font with Japanese glyphs found; Japanese text will not show\n");
+        releaseFontsAtExit();
+        constexpr gunichar Katakana = 0x30B9;
+        std::string found;
+        PangoFontMap* map = pango_cairo_font_map_get_default();
+        PangoContext* context = pango_font_map_create_context(map);
+        PangoFontDescription* want = pango_font_description_from_string("sans-serif 16");
+        PangoLanguage* japanese = pango_language_from_string("ja");
+        if (PangoFontset* fonts = pango_font_map_load_fontset(map, context, want, japanese)) {
+            if (PangoFont* font = pango_fontset_get_font(fonts, Katakana)) {
+                PangoCoverage* coverage = pango_font_get_coverage(font, japanese);
+                if (pango_coverage_get(coverage, static_cast<int>(Katakana)) != PANGO_COVERAGE_NONE) {
+                    PangoFontDescription* got = pango_font_describe(font);
+                    if (const char* name = pango_font_description_get_family(got)) found = name;
+                    pango_font_description_free(got);
+                }
+                g_object_unref(coverage);
+                g_object_unref(font);
+            }
+            g_object_unref(fonts);
         }
-        if (match) FcPatternDestroy(match);
-        FcPatternDestroy(want);
+        pango_font_description_free(want);
+        g_object_unref(context);
+        if (found.empty()) {
+            std::fprintf(stderr, "tesk: no font with Japanese glyphs found; Japanese text will not show\n");
+            found = "sans-serif";
+        }
         return found;
     }();
     return family;
