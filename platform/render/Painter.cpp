@@ -1,11 +1,13 @@
 #include "platform/render/Painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Bitmap.h"
 #include "platform/MovieClip.h"
 #include "platform/Shape.h"
 #include "platform/TextNode.h"
+#include "platform/render/ArtCache.h"
 #include "platform/render/Paint.h"
 #include "platform/render/Pixels.h"
 
@@ -156,8 +158,23 @@ void Painter::drawOwnContent(const DisplayObject& node, const ColorTransform& tr
         paintLeaf(text->box, transform,
                   [&](double a) { paintText(cr_, text->text, text->box, text->fontSize, text->color, text->align, a); });
     } else if (auto* clip = dynamic_cast<const MovieClip*>(&node)) {
-        for (const ArtItem* art : clip->currentArt())
-            paintLeaf(grown(art->bounds(), artOverhang(*art)), transform, [&](double a) { paintArt(cr_, *art, a); });
+        auto art = clip->currentArt();
+        if (art.empty()) return;
+        cairo_matrix_t cm;
+        cairo_get_matrix(cr_, &cm);
+        if (const CachedArt* kept = ArtCache::global().get(art, {cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0})) {
+            // Drawn once, then copied to the nearest whole device pixel.
+            const BitmapData& picture = *kept->picture;
+            cairo_save(cr_);
+            cairo_identity_matrix(cr_);
+            cairo_translate(cr_, std::round(cm.x0) + kept->left, std::round(cm.y0) + kept->top);
+            paintLeaf(Rect{0, 0, double(picture.width()), double(picture.height())}, transform,
+                      [&](double a) { paintBitmap(cr_, picture, false, a); });
+            cairo_restore(cr_);
+            return;
+        }
+        for (const ArtItem* item : art)
+            paintLeaf(grown(item->bounds(), artOverhang(*item)), transform, [&](double a) { paintArt(cr_, *item, a); });
     }
 }
 

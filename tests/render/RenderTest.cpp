@@ -202,6 +202,41 @@ TEST_F(RenderTest, DrawingANodeIntoABitmapShowsTheFrameItStandsOn) {
     EXPECT_EQ(picture.getPixel32(5, 1), Blue);  // drawn over what was there
 }
 
+TEST_F(RenderTest, ClipArtKeptDrawnFollowsFrameScaleAndTurn) {
+    auto clip = std::make_shared<MovieClip>(define("render_kept_art", R"({
+        "frames": 2,
+        "art": [ { "rect": [0, 0, 10, 10], "fill": "#ff0000", "frames": 1 },
+                 { "rect": [0, 0, 10, 10], "fill": "#0000ff", "frames": 2 } ] })"));
+    clip->stop();
+    clip->x = 100.2;  // lands on the nearest pixel
+    clip->y = 100;
+    stage().addChild(clip);
+    EXPECT_EQ(drawAt(105, 105), Red);
+    EXPECT_EQ(renderer.frame().getPixel32(111, 105), Black);
+    clip->gotoAndStop(2);
+    EXPECT_EQ(drawAt(105, 105), Blue);
+    clip->scaleX = 2;
+    EXPECT_EQ(drawAt(118, 105), Blue);
+    clip->scaleX = 1;
+    clip->rotation = 90;  // now from x 90 to 100
+    EXPECT_EQ(drawAt(95, 105), Blue);
+    EXPECT_EQ(renderer.frame().getPixel32(105, 105), Black);
+    clip->gotoAndStop(1);
+    EXPECT_EQ(drawAt(95, 105), Red);
+}
+
+TEST_F(RenderTest, KeptArtIsNeverThatOfAnEarlierDefinition) {
+    // Each definition is freed before the next one is made, which may take its place in memory.
+    for (const char* color : {"#ff0000", "#0000ff", "#00ff00"}) {
+        auto clip = std::make_shared<MovieClip>(define(
+            "render_redefined", std::string(R"({"art": [ { "rect": [0, 0, 10, 10], "fill": ")") + color + R"(" } ] })"));
+        stage().addChild(clip);
+        std::uint32_t want = color[1] == 'f' ? Red : color[3] == 'f' ? Green : Blue;
+        EXPECT_EQ(drawAt(5, 5), want) << color;
+        stage().removeChild(*clip);
+    }
+}
+
 TEST_F(RenderTest, DrawingARotatedCopyOfANodeIntoABitmap) {
     // A 10 x 2 bar turned a quarter about its origin, the origin put at (5, 5).
     auto bar = box(0, 0, 10, 2, Red);
