@@ -1,8 +1,6 @@
-#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "platform/render/Paint.h"
@@ -11,30 +9,10 @@ namespace tesk {
 
 namespace {
 
-// Fonts stay cached for the whole run and are handed back at exit, so that nothing is left
-// over. Pango's set-up thread may hold the font map a moment longer; the caches below it are
-// only dropped once the map is gone.
-void releaseFontsAtExit() {
-    std::atexit([] {
-        PangoFontMap* map = pango_cairo_font_map_get_default();
-        gpointer alive = map;
-        g_object_add_weak_pointer(G_OBJECT(map), &alive);
-        pango_cairo_font_map_set_default(nullptr);
-        for (int i = 0; alive && i < 200; ++i) g_usleep(1000);
-        if (alive) {
-            g_object_remove_weak_pointer(G_OBJECT(alive), &alive);
-            return;
-        }
-        cairo_debug_reset_static_data();
-        FcFini();
-    });
-}
-
 // The family of an installed font with Japanese glyphs: the one fontconfig (behind Pango)
 // picks for a katakana letter in Japanese text, found once.
 const std::string& japaneseFamily() {
     static const std::string family = [] {
-        releaseFontsAtExit();
         constexpr gunichar Katakana = 0x30B9;
         std::string found;
         PangoFontMap* map = pango_cairo_font_map_get_default();
