@@ -2,21 +2,16 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
-#include <string>
 
+#include "app/Display.h"
 #include "app/Options.h"
+#include "app/Services.h"
+#include "app/Sound.h"
 #include "platform/ClipDefinition.h"
 #include "platform/Paths.h"
 #include "platform/Runtime.h"
 #include "platform/headless/InputScript.h"
-#include "platform/sound/NullSoundDevice.h"
-#include "platform/sound/SdlSoundDevice.h"
 #include "platform/render/BitmapLibrary.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Screenshots.h"
-#include "platform/sdl/SdlWindow.h"
-#include "platform/services/DesktopNativeExtension.h"
-#include "platform/services/ServiceAccess.h"
 #include "shell/RootScene.h"
 
 using namespace tesk;
@@ -39,11 +34,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tesk: %s\n", err.c_str());
     for (auto& err : BitmapLibrary::global().loadFolder(shippedFolder("assets/bitmaps")))
         std::fprintf(stderr, "tesk: %s\n", err.c_str());
-
-    services::install(std::make_shared<PackageFiles>(opt.packageDir.empty() ? PackageFiles::defaultFolder()
-                                                                            : opt.packageDir));
-    services::install(std::make_shared<PrivateStorage>(opt.saveDir.empty() ? PrivateStorage::defaultFolder()
-                                                                           : opt.saveDir));
+    installFileServices(opt);
 
     Runtime rt;
     rt.random().seed(opt.seed);
@@ -52,80 +43,28 @@ int main(int argc, char** argv) {
         return 2;
     }
     rt.input().onBackDefault = [&rt] { rt.requestExit(); };
-
-    // The services game code reaches through platform/services/ServiceAccess.h; let go before the runtime.
-    struct ServicesUninstall {
-        ~ServicesUninstall() { services::uninstallAll(); }
-    } servicesUninstall;
-    std::shared_ptr<UrlOpener> opener;
-    if (opt.headless) opener = std::make_shared<RecordingUrlOpener>();
-    else opener = std::make_shared<SystemUrlOpener>();
-    services::install(opener);
-    services::install(std::make_shared<HttpClient>(rt));
-    services::install(std::shared_ptr<NativeExtension>(
-        std::make_shared<DesktopNativeExtension>(services::privateStorage(), *opener)));
-    auto device = std::make_shared<DeviceFacts>();
-    device->osName = systemOsName();
-    device->screenWidth = opt.deviceWidth;
-    device->screenHeight = opt.deviceHeight;
-    services::install(device);
-    auto lifecycle = std::make_shared<AppLifecycle>(rt);
-    services::install(lifecycle);
-    lifecycle->started();
-
-    // Sound: the mixer in a window, the recording null device headless or without an audio device.
-    SoundLibrary sounds;
-    for (auto& err : sounds.loadFolder(shippedFolder("assets/sounds"))) std::fprintf(stderr, "tesk: %s\n", err.c_str());
-    std::unique_ptr<SoundDevice> sound;
-    if (!opt.headless) {
-        try {
-            sound = std::make_unique<SdlSoundDevice>(rt, sounds);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "tesk: %s; playing without sound\n", e.what());
-        }
-    }
-    if (!sound) sound = std::make_unique<NullSoundDevice>(rt, std::move(sounds));
+    InstalledServices services(opt, rt);
+    auto sound = makeSoundDevice(rt, opt.headless);
 
     // The game: the root scene boots on the first tick and owns every screen after that.
     auto root = std::make_shared<RootScene>();
     rt.stage().addChild(root);
 
-    std::unique_ptr<SdlWindow> window;
-    if (!opt.headless) {
-        try {
-            window = std::make_unique<SdlWindow>(rt, opt.deviceWidth, opt.deviceHeight, "tesk");
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "tesk: %s (try --headless)\n", e.what());
-            return 1;
-        }
-    }
-    // Headless, the frame is drawn only when a screenshot is due.
-    ShotSchedule shots{opt.shotAt, opt.shotEvery};
-    std::unique_ptr<Renderer> offscreen;
-    if (!window && shots.any()) offscreen = std::make_unique<Renderer>(opt.deviceWidth, opt.deviceHeight);
-    Renderer* renderer = window ? &window->renderer() : offscreen.get();
-    bool shotFailed = false;
-    if (renderer) {
-        rt.setRenderer([&] {
-            bool due = shots.due(rt.frame());
-            if (window) window->present();
-            else if (due) renderer->draw(rt.stage());
-            std::string error;
-            if (due && !writeShot(*renderer, opt.outDir, rt.frame(), error)) {
-                std::fprintf(stderr, "tesk: cannot write the screenshot %s\n", error.c_str());
-                shotFailed = true;
-                rt.requestExit();
-            }
-        });
+    std::unique_ptr<Display> display;
+    try {
+        display = std::make_unique<Display>(opt, rt);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tesk: %s (try --headless)\n", e.what());
+        return 1;
     }
 
     // In the window the game runs until it is closed, unless told otherwise.
-    long long frames = opt.frames.value_or(window ? -1 : 30 * 60);
+    long long frames = opt.frames.value_or(display->hasWindow() ? -1 : 30 * 60);
     while ((frames < 0 || rt.frame() < frames) && !rt.exitRequested()) {
-        if (window) window->pumpEvents();
+        display->beforeTick();
         input.queueFrame(rt.frame() + 1, rt.input());
         rt.tick();
-        if (window) window->waitForNextFrame();
+        display->afterTick();
     }
-    return shotFailed ? 1 : 0;
+    return display->failed() ? 1 : 0;
 }
