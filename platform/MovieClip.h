@@ -27,6 +27,7 @@ public:
     ~MovieClip() override;
 
     const ClipDefinition& definition() const { return *def_; }
+    const std::shared_ptr<const ClipDefinition>& definitionPtr() const { return def_; }
     const std::string& className() const { return def_->name; }
 
     int currentFrame() const { return frame_; }

@@ -1,47 +1,26 @@
 #include "platform/render/ArtCache.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "platform/render/CairoSurface.h"
 #include "platform/render/Paint.h"
 
 namespace tesk {
 
-std::string ArtCache::keyOf(const std::vector<const ArtItem*>& art, const Matrix& m) {
-    std::string key;
-    char buf[64];
-    auto add = [&](double v) {
-        std::snprintf(buf, sizeof buf, "%a,", v);
-        key += buf;
-    };
-    auto addColor = [&](const std::optional<Rgba>& c) {
-        if (!c) key += "-,";
-        else for (double v : {c->r, c->g, c->b, c->a}) add(v);
-    };
-    for (double v : {m.a, m.b, m.c, m.d}) add(v);
-    for (auto* i : art) {
-        key += std::to_string(int(i->kind)) + ":";
-        for (double v : {i->box.x, i->box.y, i->box.width, i->box.height, i->radius, i->strokeWidth, i->fontSize}) add(v);
-        for (auto& p : i->points) {
-            add(p.x);
-            add(p.y);
-        }
-        addColor(i->fill);
-        addColor(i->stroke);
-        key += std::to_string(i->text.size()) + ":" + i->text + i->align + ";";
-    }
-    return key;
-}
-
 ArtCache& ArtCache::global() {
     static ArtCache cache;
     return cache;
 }
 
-const CachedArt* ArtCache::get(const std::vector<const ArtItem*>& art, const Matrix& toDevice) {
-    std::string key = keyOf(art, toDevice);
-    if (auto it = entries_.find(key); it != entries_.end()) return &it->second;
+const CachedArt* ArtCache::get(const std::shared_ptr<const ClipDefinition>& definition,
+                               const std::vector<const ArtItem*>& art, const Matrix& toDevice) {
+    std::vector<std::size_t> items;
+    for (auto* item : art) items.push_back(static_cast<std::size_t>(item - definition->art.data()));
+    Key key{definition.get(), std::move(items), toDevice.a, toDevice.b, toDevice.c, toDevice.d};
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        if (it->second.definition.lock() == definition) return &it->second.art;
+        entries_.erase(it);  // an earlier definition that stood at the same address
+    }
     Matrix linear{toDevice.a, toDevice.b, toDevice.c, toDevice.d, 0, 0};
     std::optional<Rect> local;
     for (auto* item : art) {
@@ -64,7 +43,7 @@ const CachedArt* ArtCache::get(const std::vector<const ArtItem*>& art, const Mat
     for (auto* item : art) paintArt(cr.get(), *item, 1);
     cr.reset();
     cairo_surface_flush(surface.get());
-    return &(entries_[key] = CachedArt{std::move(picture), left, top});
+    return &(entries_[std::move(key)] = Entry{definition, CachedArt{std::move(picture), left, top}}).art;
 }
 
 }  // namespace tesk

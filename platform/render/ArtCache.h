@@ -3,7 +3,7 @@
 // copied to whole device pixels from then on. Internal to the renderer.
 #include <map>
 #include <memory>
-#include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/BitmapData.h"
@@ -22,14 +22,20 @@ public:
     static constexpr std::size_t MaxEntries = 512;
 
     static ArtCache& global();
-    // The art drawn through the scale and turn of `toDevice` (its translation left out); null
-    // when it is too large to keep.
-    const CachedArt* get(const std::vector<const ArtItem*>& art, const Matrix& toDevice);
+    // Items of the definition's art drawn through the scale and turn of `toDevice` (its
+    // translation left out); null when they are too large to keep.
+    const CachedArt* get(const std::shared_ptr<const ClipDefinition>& definition,
+                         const std::vector<const ArtItem*>& art, const Matrix& toDevice);
 
 private:
-    // What is drawn, written out whole: definitions come and go, their addresses are reused.
-    static std::string keyOf(const std::vector<const ArtItem*>& art, const Matrix& toDevice);
-    std::map<std::string, CachedArt> entries_;
+    // Which items of which definition, under which scale and turn. Frames that show the same
+    // items share one picture.
+    using Key = std::tuple<const ClipDefinition*, std::vector<std::size_t>, double, double, double, double>;
+    struct Entry {
+        std::weak_ptr<const ClipDefinition> definition;  // addresses of freed definitions are reused
+        CachedArt art;
+    };
+    std::map<Key, Entry> entries_;
 };
 
 }  // namespace tesk

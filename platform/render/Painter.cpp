@@ -162,7 +162,7 @@ void Painter::drawOwnContent(const DisplayObject& node, const ColorTransform& tr
         if (art.empty()) return;
         cairo_matrix_t cm;
         cairo_get_matrix(cr_, &cm);
-        if (const CachedArt* kept = ArtCache::global().get(art, {cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0})) {
+        if (const CachedArt* kept = ArtCache::global().get(clip->definitionPtr(), art, {cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0})) {
             // Drawn once, then copied to the nearest whole device pixel.
             const BitmapData& picture = *kept->picture;
             cairo_save(cr_);
