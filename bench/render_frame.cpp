@@ -1,5 +1,6 @@
 // A battle-like frame at 720 x 1280 against one full-screen opaque blit onto a surface of the
-// same size, measured in the same run. Prints the median of each and their ratio (target: 3 or less).
+// same size, measured in the same run. Prints the median of each and their ratio (target: 3 or
+// less), and how many threads drew the frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -101,7 +102,8 @@ double median(std::vector<double> v) {
 void BM_BattleFrameAgainstOneBlit(benchmark::State& state) {
     Runtime rt;
     buildBattle(rt.stage());
-    Renderer renderer(DeviceW, DeviceH);
+    const int threads = defaultDrawThreads();
+    Renderer renderer(DeviceW, DeviceH, threads);
     BitmapData target(DeviceW, DeviceH, 0xff000000);
     Bitmap screenful(picture(DeviceW, DeviceH, true));
     std::vector<double> frames, blits;
@@ -121,8 +123,8 @@ void BM_BattleFrameAgainstOneBlit(benchmark::State& state) {
     state.counters["frame_ms"] = frame;
     state.counters["blit_ms"] = blit;
     state.counters["ratio"] = blit > 0 ? frame / blit : 0;
-    std::printf("battle frame %.3f ms, one blit %.3f ms, ratio %.2f (target 3 or less)\n", frame, blit,
-                blit > 0 ? frame / blit : 0.0);
+    std::printf("battle frame %.3f ms on %d drawing threads, one blit %.3f ms, ratio %.2f (target 3 or less)\n",
+                frame, threads, blit, blit > 0 ? frame / blit : 0.0);
 }
 BENCHMARK(BM_BattleFrameAgainstOneBlit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 

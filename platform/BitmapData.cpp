@@ -41,9 +41,36 @@ std::uint32_t over(std::uint32_t src, std::uint32_t dst) {
 
 }  // namespace
 
+namespace {
+
+std::uint64_t nextStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
+
 BitmapData::BitmapData(int width, int height, std::uint32_t fill)
     : width_(std::max(0, width)), height_(std::max(0, height)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill), stamp_(nextStamp()) {}
+
+BitmapData::BitmapData(const BitmapData& other)
+    : width_(other.width_), height_(other.height_), pixels_(other.pixels_), opaque_(other.opaque_.load()),
+      stamp_(other.stamp_) {}
+
+BitmapData& BitmapData::operator=(const BitmapData& other) {
+    width_ = other.width_;
+    height_ = other.height_;
+    pixels_ = other.pixels_;
+    opaque_ = other.opaque_.load();
+    stamp_ = other.stamp_;
+    return *this;
+}
+
+void BitmapData::changed() {
+    opaque_ = Unknown;
+    stamp_ = nextStamp();
+}
 
 std::uint32_t BitmapData::getPixel32(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
@@ -52,7 +79,7 @@ std::uint32_t BitmapData::getPixel32(int x, int y) const {
 
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    opaque_.reset();
+    changed();
     pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = argb;
 }
 
@@ -64,7 +91,7 @@ void BitmapData::copyPixels(const BitmapData& source, Rect sourceRect, Point des
     IntRect d{dx, dy, r.w, r.h};
     int sx = r.x, sy = r.y;
     if (!clipInto(d, width_, height_, sx, sy)) return;
-    opaque_.reset();
+    changed();
     std::vector<std::uint32_t> row(static_cast<std::size_t>(d.w));  // the source may be this picture
     bool bottomUp = &source == this && d.y > sy;  // copying down within one picture: last rows first
     for (int i = 0; i < d.h; ++i) {
@@ -83,7 +110,7 @@ void BitmapData::colorTransform(Rect rect, const ColorTransform& transform) {
     IntRect r = whole(rect);
     int unusedX = 0, unusedY = 0;
     if (!clipInto(r, width_, height_, unusedX, unusedY)) return;
-    opaque_.reset();
+    changed();
     applyColorTransform({pixels_.data() + std::size_t(r.y) * std::size_t(width_) + r.x, width_, r.w, r.h},
                         transform, false);
 }
@@ -92,23 +119,24 @@ void BitmapData::draw(const DisplayObject& node, const Matrix& matrix) {
     auto surface = surfaceOver(*this);
     if (!surface || !matrix.inverted()) return;
     CairoPtr cr(cairo_create(surface.get()));
-    cairo_matrix_t m{matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty};
-    cairo_transform(cr.get(), &m);
-    Painter(cr.get(), node).drawInside(node, ColorTransform{});
+    Painter(cr.get()).paint(drawList(node, matrix, masksUnder(node)));
     cr.reset();
     cairo_surface_flush(surface.get());
 }
 
 bool BitmapData::opaque() const {
-    if (!opaque_)
-        opaque_ = !pixels_.empty() &&
-                  std::all_of(pixels_.begin(), pixels_.end(), [](std::uint32_t p) { return p >> 24 == 0xff; });
-    return *opaque_;
+    Opacity known = opaque_;
+    if (known == Unknown) {
+        bool all = !pixels_.empty() &&
+                   std::all_of(pixels_.begin(), pixels_.end(), [](std::uint32_t p) { return p >> 24 == 0xff; });
+        opaque_ = known = all ? Opaque : Translucent;
+    }
+    return known == Opaque;
 }
 
 void BitmapData::dispose() {
     width_ = height_ = 0;
-    opaque_.reset();
+    changed();
     std::vector<std::uint32_t>().swap(pixels_);
 }
 

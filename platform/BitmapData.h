@@ -1,5 +1,6 @@
 #pragma once
 // A picture in memory: premultiplied ARGB, 32 bits a pixel, rows top to bottom.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,17 +14,23 @@ namespace tesk {
 class BitmapData {
 public:
     BitmapData(int width, int height, std::uint32_t fill = 0);
+    BitmapData(const BitmapData& other);
+    BitmapData& operator=(const BitmapData& other);
     int width() const { return width_; }
     int height() const { return height_; }
     std::uint32_t* pixels() {
-        opaque_.reset();  // the caller may change them
+        changed();  // the caller may change them
         return pixels_.data();
     }
     const std::uint32_t* pixels() const { return pixels_.data(); }
     std::uint32_t getPixel32(int x, int y) const;
     void setPixel32(int x, int y, std::uint32_t argb);
     std::shared_ptr<BitmapData> clone() const { return std::make_shared<BitmapData>(*this); }
-    // Whether every pixel is fully opaque (worked out again only after a change).
+    // Changes whenever the pixels may have; a copy starts with its original's. Pictures
+    // worked out from this one are kept by it.
+    std::uint64_t stamp() const { return stamp_; }
+    // Whether every pixel is fully opaque (worked out again only after a change). Safe to ask
+    // from several drawing threads at once.
     bool opaque() const;
 
     // Copies the source rectangle with its top-left corner to `dest`, clipped to both pictures
@@ -41,7 +48,11 @@ public:
 private:
     int width_, height_;
     std::vector<std::uint32_t> pixels_;
-    mutable std::optional<bool> opaque_;
+    void changed();
+
+    enum Opacity : signed char { Unknown = -1, Translucent = 0, Opaque = 1 };
+    mutable std::atomic<Opacity> opaque_{Unknown};
+    std::uint64_t stamp_;
 };
 
 }  // namespace tesk

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libstb-dev
   libsdl2-dev libsdl2-mixer-dev
-  libcairo2-dev libpango1.0-dev fonts-vlgothic
+  libcairo2-dev libpixman-1-dev libpango1.0-dev fonts-vlgothic
   libcurl4-openssl-dev openssl libssl-dev
   xvfb xauth
 )

@@ -12,13 +12,13 @@ ArtCache& ArtCache::global() {
     return cache;
 }
 
-const CachedArt* ArtCache::get(const std::shared_ptr<const ClipDefinition>& definition,
-                               const std::vector<const ArtItem*>& art, const Matrix& toDevice) {
+std::optional<CachedArt> ArtCache::get(const std::shared_ptr<const ClipDefinition>& definition,
+                                       const std::vector<const ArtItem*>& art, const Matrix& toDevice) {
     std::vector<std::size_t> items;
     for (auto* item : art) items.push_back(static_cast<std::size_t>(item - definition->art.data()));
     Key key{definition.get(), std::move(items), toDevice.a, toDevice.b, toDevice.c, toDevice.d};
     if (auto it = entries_.find(key); it != entries_.end()) {
-        if (it->second.definition.lock() == definition) return &it->second.art;
+        if (it->second.definition.lock() == definition) return it->second.art;
         entries_.erase(it);  // an earlier definition that stood at the same address
     }
     Matrix linear{toDevice.a, toDevice.b, toDevice.c, toDevice.d, 0, 0};
@@ -28,11 +28,11 @@ const CachedArt* ArtCache::get(const std::shared_ptr<const ClipDefinition>& defi
         double pad = artOverhang(*item) + 1;  // and a pixel for the anti-aliased edge
         uniteInto(local, Rect{b.x - pad, b.y - pad, b.width + 2 * pad, b.height + 2 * pad});
     }
-    if (!local) return nullptr;
+    if (!local) return std::nullopt;
     Rect device = linear.apply(*local);
     double left = std::floor(device.x), top = std::floor(device.y);
     double w = std::ceil(device.right()) - left, h = std::ceil(device.bottom()) - top;
-    if (!(w >= 1 && h >= 1 && w <= MaxSide && h <= MaxSide)) return nullptr;
+    if (!(w >= 1 && h >= 1 && w <= MaxSide && h <= MaxSide)) return std::nullopt;
     if (entries_.size() >= MaxEntries) entries_.clear();  // scales that keep changing must not pile up
 
     auto picture = std::make_shared<BitmapData>(int(w), int(h));
@@ -43,7 +43,7 @@ const CachedArt* ArtCache::get(const std::shared_ptr<const ClipDefinition>& defi
     for (auto* item : art) paintArt(cr.get(), *item, 1);
     cr.reset();
     cairo_surface_flush(surface.get());
-    return &(entries_[std::move(key)] = Entry{definition, CachedArt{std::move(picture), left, top}}).art;
+    return (entries_[std::move(key)] = Entry{definition, CachedArt{std::move(picture), left, top}}).art;
 }
 
 }  // namespace tesk

@@ -3,6 +3,7 @@
 // copied to whole device pixels from then on. Internal to the renderer.
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace tesk {
 struct CachedArt {
     std::shared_ptr<BitmapData> picture;
     double left, top;  // of the picture, in device pixels from the art's origin
+    Rect area() const { return {left, top, double(picture->width()), double(picture->height())}; }
 };
 
 class ArtCache {
@@ -23,9 +25,9 @@ public:
 
     static ArtCache& global();
     // Items of the definition's art drawn through the scale and turn of `toDevice` (its
-    // translation left out); null when they are too large to keep.
-    const CachedArt* get(const std::shared_ptr<const ClipDefinition>& definition,
-                         const std::vector<const ArtItem*>& art, const Matrix& toDevice);
+    // translation left out); nothing when they are too large to keep.
+    std::optional<CachedArt> get(const std::shared_ptr<const ClipDefinition>& definition,
+                                 const std::vector<const ArtItem*>& art, const Matrix& toDevice);
 
 private:
     // Which items of which definition, under which scale and turn. Frames that show the same

@@ -1,6 +1,7 @@
 #include "platform/render/BitmapLibrary.h"
 
 #include <cstdio>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
@@ -54,7 +55,9 @@ std::vector<std::string> BitmapLibrary::loadFolder(const std::string& folder) {
 const BitmapData* BitmapLibrary::find(const std::string& name) const {
     auto it = bitmaps_.find(name);
     if (it != bitmaps_.end()) return it->second.get();
+    static std::mutex guard;  // drawing threads may ask at once
     static std::set<std::string> reported;
+    std::lock_guard lock(guard);
     if (reported.insert(name).second) std::fprintf(stderr, "tesk: no library bitmap \"%s\"\n", name.c_str());
     return nullptr;
 }

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "platform/render/CairoSurface.h"
+#include "platform/render/GradientFill.h"
 #include "platform/render/Paint.h"
 
 namespace tesk {
@@ -15,47 +18,6 @@ Channels channels(std::uint32_t rgb) {
     return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0};
 }
 
-double toLinear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
-double fromLinear(double c) { return c <= 0.0031308 ? c * 12.92 : 1.055 * std::pow(c, 1 / 2.4) - 0.055; }
-
-void addStop(cairo_pattern_t* p, double offset, Channels c, double alpha) {
-    cairo_pattern_add_color_stop_rgba(p, std::clamp(offset, 0.0, 1.0), c.r, c.g, c.b, alpha);
-}
-
-// Cairo blends stops in RGB; in linear RGB the blend is laid down as many short RGB steps.
-cairo_pattern_t* gradientPattern(const LinearGradient& g, double alpha) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(-GradientHalfSpan, 0, GradientHalfSpan, 0);
-    std::size_t n = std::min({g.colors.size(), g.alphas.size(), g.ratios.size()});
-    for (std::size_t i = 0; i < n; ++i) {
-        double at = g.ratios[i] / 255.0;
-        Channels c = channels(g.colors[i]);
-        double a = g.alphas[i] * alpha;
-        if (g.interpolation == InterpolationMethod::LinearRgb && i > 0) {
-            Channels from = channels(g.colors[i - 1]);
-            double fromAt = g.ratios[i - 1] / 255.0, fromA = g.alphas[i - 1] * alpha;
-            constexpr int Steps = 8;
-            for (int s = 1; s < Steps; ++s) {
-                double t = double(s) / Steps;
-                auto mix = [t](double x, double y) { return fromLinear(toLinear(x) + (toLinear(y) - toLinear(x)) * t); };
-                addStop(p, fromAt + (at - fromAt) * t, {mix(from.r, c.r), mix(from.g, c.g), mix(from.b, c.b)},
-                        fromA + (a - fromA) * t);
-            }
-        }
-        addStop(p, at, c, a);
-    }
-    switch (g.spread) {
-    case SpreadMethod::Pad: cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD); break;
-    case SpreadMethod::Reflect: cairo_pattern_set_extend(p, CAIRO_EXTEND_REFLECT); break;
-    case SpreadMethod::Repeat: cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT); break;
-    }
-    // The box maps gradient space to the shape's space; Cairo wants the way back.
-    if (auto inv = g.box.inverted()) {
-        cairo_matrix_t m{inv->a, inv->b, inv->c, inv->d, inv->tx, inv->ty};
-        cairo_pattern_set_matrix(p, &m);
-    }
-    return p;
-}
-
 void tracePath(cairo_t* cr, const std::vector<PathOp>& path) {
     cairo_new_path(cr);
     for (auto& op : path) {
@@ -68,7 +30,39 @@ void tracePath(cairo_t* cr, const std::vector<PathOp>& path) {
     }
 }
 
-void stroke(cairo_t* cr, const LineStyle& s, double alpha) {
+// The points and control points of the path that lines are drawn through: a curve stays inside
+// them.
+std::optional<Rect> pathPoints(const std::vector<PathOp>& path) {
+    std::optional<Rect> points;
+    auto add = [&](Point p) { uniteInto(points, Rect{p.x, p.y, 0, 0}); };
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const PathOp& op = path[i];
+        switch (op.kind) {
+        case PathOp::Kind::Move:  // a move straight followed by another paints nothing
+            if (i + 1 < path.size() && path[i + 1].kind != PathOp::Kind::Move) add(op.to);
+            break;
+        case PathOp::Kind::Cubic: add(op.c1), add(op.c2), add(op.to); break;
+        case PathOp::Kind::Line: add(op.to); break;
+        case PathOp::Kind::Close: break;  // back to a point already counted
+        }
+    }
+    return points;
+}
+
+Matrix currentMatrix(cairo_t* cr) {
+    cairo_matrix_t cm;
+    cairo_get_matrix(cr, &cm);
+    return {cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
+}
+
+// The device pixels the context can change.
+Rect clipArea(cairo_t* cr) {
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    return currentMatrix(cr).apply(Rect{x1, y1, x2 - x1, y2 - y1});
+}
+
+void setLine(cairo_t* cr, const LineStyle& s) {
     double width = s.width;
     if (width == 0) {  // a hairline: one screen pixel whatever the scale
         double ux = 1, uy = 0;
@@ -83,35 +77,89 @@ void stroke(cairo_t* cr, const LineStyle& s, double alpha) {
                             : s.joints == JointStyle::Miter ? CAIRO_LINE_JOIN_MITER
                                                             : CAIRO_LINE_JOIN_BEVEL);
     cairo_set_miter_limit(cr, std::max(1.0, s.miterLimit));
-    if (s.gradient) {
-        cairo_pattern_t* p = gradientPattern(*s.gradient, alpha);
-        cairo_set_source(cr, p);
-        cairo_pattern_destroy(p);
-    } else {
-        Channels c = channels(s.color);
-        cairo_set_source_rgba(cr, c.r, c.g, c.b, s.alpha * alpha);
+}
+
+// The item traced and painted on `cr`; gradient strokes go through a picture of their own.
+void paintItem(cairo_t* cr, const GraphicsItem& item, double alpha) {
+    if (item.stroke && item.stroke->gradient) {
+        Matrix toDevice = currentMatrix(cr);
+        auto picture = graphicsItemPicture(item, toDevice, alpha, clipArea(cr));
+        if (!picture) return;
+        auto surface = surfaceOver(std::as_const(*picture->picture));
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, surface.get(), picture->left, picture->top);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        return;
     }
-    cairo_stroke(cr);
+    tracePath(cr, item.path);
+    if (item.stroke) {
+        setLine(cr, *item.stroke);
+        Channels c = channels(item.stroke->color);
+        cairo_set_source_rgba(cr, c.r, c.g, c.b, item.stroke->alpha * alpha);
+        cairo_stroke(cr);
+    } else {
+        Channels c = channels(item.fill->color);
+        cairo_set_source_rgba(cr, c.r, c.g, c.b, item.fill->alpha * alpha);
+        cairo_set_fill_rule(cr, item.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+        cairo_fill(cr);
+    }
 }
 
 }  // namespace
 
-void paintGraphics(cairo_t* cr, const Graphics& graphics, double alpha) {
-    if (alpha <= 0) return;
-    cairo_save(cr);
-    for (auto& item : graphics.items()) {
-        if (!item.stroke && !item.fill) continue;  // a hit area only
-        tracePath(cr, item.path);
-        if (item.stroke) {
-            stroke(cr, *item.stroke, alpha);
-        } else {
-            Channels c = channels(item.fill->color);
-            cairo_set_source_rgba(cr, c.r, c.g, c.b, item.fill->alpha * alpha);
-            cairo_set_fill_rule(cr, item.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
-            cairo_fill(cr);
-        }
+std::optional<Rect> graphicsItemReach(const GraphicsItem& item, const Matrix& toDevice) {
+    if (!item.stroke && !item.fill) return std::nullopt;
+    auto points = pathPoints(item.path);
+    if (!points) return std::nullopt;
+    double reach = 0, edge = 1;  // a pixel for the anti-aliased edge
+    if (const auto& s = item.stroke) {
+        reach = s->width / 2 * std::max(M_SQRT2, s->joints == JointStyle::Miter ? s->miterLimit : 1.0);
+        if (s->width == 0) edge = 2;  // a hairline is a device pixel wide
     }
+    return toDevice.apply(points->grown(reach)).grown(edge);
+}
+
+void paintGraphicsItem(cairo_t* cr, const GraphicsItem& item, double alpha) {
+    if (alpha <= 0 || (!item.stroke && !item.fill)) return;  // a hit area paints nothing
+    cairo_save(cr);
+    paintItem(cr, item, alpha);
     cairo_restore(cr);
+}
+
+void paintGraphics(cairo_t* cr, const Graphics& graphics, double alpha) {
+    for (auto& item : graphics.items()) paintGraphicsItem(cr, item, alpha);
+}
+
+std::optional<CachedArt> graphicsItemPicture(const GraphicsItem& item, const Matrix& toDevice, double alpha,
+                                             const Rect& within) {
+    auto reach = graphicsItemReach(item, toDevice);
+    if (!reach || alpha <= 0) return std::nullopt;
+    Rect area = reach->intersected(within);
+    double left = std::floor(area.x), top = std::floor(area.y);
+    double w = std::ceil(area.right()) - left, h = std::ceil(area.bottom()) - top;
+    if (!(w >= 1 && h >= 1)) return std::nullopt;
+    auto picture = std::make_shared<BitmapData>(int(w), int(h));
+    auto surface = surfaceOver(*picture);
+    cairo_surface_set_device_offset(surface.get(), -left, -top);  // drawn in device coordinates
+    CairoPtr cr(cairo_create(surface.get()));
+    cairo_matrix_t m{toDevice.a, toDevice.b, toDevice.c, toDevice.d, toDevice.tx, toDevice.ty};
+    cairo_set_matrix(cr.get(), &m);
+    if (item.stroke && item.stroke->gradient) {
+        tracePath(cr.get(), item.path);
+        setLine(cr.get(), *item.stroke);
+        cairo_set_source_rgb(cr.get(), 1, 1, 1);  // the coverage, coloured below
+        cairo_stroke(cr.get());
+        cr.reset();
+        cairo_surface_flush(surface.get());
+        colourByGradient(*picture, left, top, *item.stroke->gradient, alpha, toDevice);
+    } else {
+        paintItem(cr.get(), item, alpha);
+        cr.reset();
+        cairo_surface_flush(surface.get());
+    }
+    return CachedArt{std::move(picture), left, top};
 }
 
 }  // namespace tesk

@@ -1,13 +1,12 @@
 #include "platform/render/Painter.h"
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/Bitmap.h"
 #include "platform/MovieClip.h"
 #include "platform/Shape.h"
 #include "platform/TextNode.h"
-#include "platform/render/ArtCache.h"
 #include "platform/render/Paint.h"
 #include "platform/render/Pixels.h"
 
@@ -17,104 +16,57 @@ namespace {
 
 cairo_matrix_t toCairo(const Matrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
-// Where the mask node stands in the masked node's space.
-Matrix maskPlacement(const DisplayObject& masked, const DisplayObject& mask) {
-    if (!mask.parent()) {
-        auto inv = masked.localMatrix().inverted();
-        return inv ? *inv * mask.localMatrix() : Matrix{};
-    }
-    auto inv = masked.concatenatedMatrix().inverted();
-    return inv ? *inv * mask.concatenatedMatrix() : Matrix{};
-}
-
-bool invertible(const Matrix& m) { return m.inverted().has_value(); }
-
 void clipTo(cairo_t* cr, const Rect& r) {
     cairo_rectangle(cr, r.x, r.y, r.width, r.height);
     cairo_clip(cr);
 }
 
-Rect grown(const Rect& r, double by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
-
 }  // namespace
 
-Painter::Painter(cairo_t* cr, const DisplayObject& root) : cr_(cr) { collectMasks(root); }
-
-void Painter::collectMasks(const DisplayObject& node) {
-    if (node.mask.node) masks_.insert(node.mask.node.get());
-    if (auto* c = dynamic_cast<const Container*>(&node))
-        for (auto& child : c->children()) collectMasks(*child);
+Painter::Painter(cairo_t* cr, StripPixels* direct) : cr_(cr), direct_(direct) {
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr_, &x1, &y1, &x2, &y2);
+    cairo_restore(cr_);
+    target_ = {x1, y1, x2 - x1, y2 - y1};
 }
 
-void Painter::drawNode(const DisplayObject& node, const ColorTransform& outer) {
-    if (!node.visible || masks_.count(&node)) return;
-    ColorTransform own = node.colorTransform;
-    own.alphaMultiplier *= node.alpha;
-    ColorTransform transform = own.concat(outer);
-    if (onlyScalesAlpha(transform) && transform.alphaMultiplier <= 0) return;
-    Matrix local = node.localMatrix();
-    if (!invertible(local)) return;  // squashed flat: nothing shows
+void Painter::paint(const std::vector<DrawEntry>& list) {
+    for (const DrawEntry& entry : list)
+        if (!entry.reach || entry.reach->intersects(target_)) paintEntry(entry);
+}
+
+void Painter::paintEntry(const DrawEntry& entry) {
     cairo_save(cr_);
-    cairo_matrix_t m = toCairo(local);
-    cairo_transform(cr_, &m);
-    if (node.mask.any()) drawMasked(node, transform);
-    else drawInside(node, transform);
+    cairo_matrix_t m = toCairo(entry.toDevice);
+    cairo_set_matrix(cr_, &m);
+    if (entry.masked) paintMasked(entry);
+    else paintContent(entry);
     cairo_restore(cr_);
 }
 
-void Painter::drawInside(const DisplayObject& node, const ColorTransform& transform) {
-    drawOwnContent(node, transform);
-    if (auto* c = dynamic_cast<const Container*>(&node))
-        for (auto& child : c->children()) drawNode(*child, transform);
-}
-
-void Painter::drawMasked(const DisplayObject& node, const ColorTransform& transform) {
-    if (node.mask.rect) clipTo(cr_, *node.mask.rect);
-    const DisplayObject* mask = node.mask.node.get();
-    if (!mask) {
-        drawInside(node, transform);
-        return;
+void Painter::paintMasked(const DrawEntry& entry) {
+    const MaskedGroup& group = *entry.masked;
+    // Clips and groups are Cairo's, so what lies inside is painted through Cairo.
+    StripPixels* direct = std::exchange(direct_, nullptr);
+    if (group.clip) clipTo(cr_, *group.clip);
+    if (group.byNode) {
+        if (group.groupBounds) clipTo(cr_, *group.groupBounds);
+        cairo_push_group(cr_);
+        paint(group.content);
+        cairo_pattern_t* content = cairo_pop_group(cr_);
+        cairo_push_group(cr_);
+        paint(group.coverage);
+        cairo_pattern_t* coverage = cairo_pop_group(cr_);
+        cairo_set_source(cr_, content);
+        cairo_mask(cr_, coverage);
+        cairo_pattern_destroy(coverage);
+        cairo_pattern_destroy(content);
+    } else {
+        paint(group.content);
     }
-    Matrix place = maskPlacement(node, *mask);
-    if (!invertible(place)) return;
-    if (auto b = node.localBounds()) clipTo(cr_, grown(*b, 1));  // keeps the groups small
-    cairo_push_group(cr_);
-    drawInside(node, transform);
-    cairo_pattern_t* content = cairo_pop_group(cr_);
-    cairo_push_group(cr_);
-    cairo_save(cr_);
-    cairo_matrix_t m = toCairo(place);
-    cairo_transform(cr_, &m);
-    drawInside(*mask, ColorTransform{});
-    cairo_restore(cr_);
-    cairo_pattern_t* coverage = cairo_pop_group(cr_);
-    cairo_set_source(cr_, content);
-    cairo_mask(cr_, coverage);
-    cairo_pattern_destroy(coverage);
-    cairo_pattern_destroy(content);
-}
-
-std::optional<Rect> Painter::opaqueBase(const DisplayObject& root, const Matrix& toDevice) const {
-    const DisplayObject* node = &root;
-    Matrix m = toDevice;
-    while (auto* c = dynamic_cast<const Container*>(node)) {
-        auto* clip = dynamic_cast<const MovieClip*>(node);
-        if (clip && !clip->currentArt().empty()) return std::nullopt;  // its own art comes first
-        const DisplayObject* first = nullptr;
-        for (auto& child : c->children())
-            if (child->visible && !masks_.count(child.get())) {
-                first = child.get();
-                break;
-            }
-        if (!first || first->alpha != 1 || !(first->colorTransform == ColorTransform{}) || first->mask.any())
-            return std::nullopt;
-        m = m * first->localMatrix();
-        node = first;
-    }
-    auto* bitmap = dynamic_cast<const Bitmap*>(node);
-    if (!bitmap || !bitmap->bitmapData || !copiesWhole(m, *bitmap->bitmapData, bitmap->smoothing, 1))
-        return std::nullopt;
-    return copiedArea(m, *bitmap->bitmapData);
+    direct_ = direct;
 }
 
 // Plain alpha is folded into the paint; any other colour transform paints into a group whose
@@ -126,7 +78,7 @@ void Painter::paintLeaf(const Rect& bounds, const ColorTransform& transform, Pai
         return;
     }
     cairo_save(cr_);
-    clipTo(cr_, grown(bounds, 1));
+    clipTo(cr_, bounds.grown(1));
     cairo_push_group(cr_);
     paint(1.0);
     cairo_pattern_t* group = cairo_pop_group(cr_);
@@ -146,37 +98,44 @@ void Painter::paintLeaf(const Rect& bounds, const ColorTransform& transform, Pai
     cairo_restore(cr_);
 }
 
-void Painter::drawOwnContent(const DisplayObject& node, const ColorTransform& transform) {
+void Painter::paintKept(const CachedArt& kept, const ColorTransform& transform) {
+    const BitmapData& picture = *kept.picture;
+    if (direct_ && onlyScalesAlpha(transform)) {
+        direct_->copy(picture, int(kept.left), int(kept.top), std::min(1.0, transform.alphaMultiplier));
+        return;
+    }
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_translate(cr_, kept.left, kept.top);
+    paintLeaf(Rect{0, 0, double(picture.width()), double(picture.height())}, transform,
+              [&](double a) { paintBitmap(cr_, picture, false, a); });
+    cairo_restore(cr_);
+}
+
+void Painter::paintContent(const DrawEntry& entry) {
+    const ColorTransform& transform = entry.transform;
+    if (entry.kept) {
+        paintKept(*entry.kept, transform);
+        return;
+    }
+    const DisplayObject& node = *entry.node;
     if (auto* bitmap = dynamic_cast<const Bitmap*>(&node)) {
-        if (!bitmap->bitmapData) return;
         paintLeaf(*bitmap->contentBounds(), transform,
                   [&](double a) { paintBitmap(cr_, *bitmap->bitmapData, bitmap->smoothing, a); });
     } else if (auto* shape = dynamic_cast<const Shape*>(&node)) {
-        if (auto b = shape->graphics.bounds())
+        if (!entry.itemPictures.empty()) {
+            for (auto& item : entry.itemPictures)  // their alpha is in the pictures
+                if (item && item->area().intersects(target_)) paintKept(*item, ColorTransform{});
+        } else if (auto b = shape->graphics.bounds()) {
             paintLeaf(*b, transform, [&](double a) { paintGraphics(cr_, shape->graphics, a); });
+        }
     } else if (auto* text = dynamic_cast<const TextNode*>(&node)) {
         paintLeaf(text->box, transform,
                   [&](double a) { paintText(cr_, text->text, text->box, text->fontSize, text->color, text->align, a); });
     } else if (auto* clip = dynamic_cast<const MovieClip*>(&node)) {
-        auto art = clip->currentArt();
-        if (art.empty()) return;
-        cairo_matrix_t cm;
-        cairo_get_matrix(cr_, &cm);
-        if (const CachedArt* kept = ArtCache::global().get(clip->definitionPtr(), art, {cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0})) {
-            // Drawn once, then copied to the nearest whole device pixel.
-            const BitmapData& picture = *kept->picture;
-            cairo_save(cr_);
-            cairo_identity_matrix(cr_);
-            cairo_translate(cr_, std::round(cm.x0) + kept->left, std::round(cm.y0) + kept->top);
-            paintLeaf(Rect{0, 0, double(picture.width()), double(picture.height())}, transform,
-                      [&](double a) { paintBitmap(cr_, picture, false, a); });
-            cairo_restore(cr_);
-            return;
-        }
-        for (const ArtItem* item : art)
-            paintLeaf(grown(item->bounds(), artOverhang(*item)), transform, [&](double a) { paintArt(cr_, *item, a); });
+        for (const ArtItem* item : clip->currentArt())
+            paintLeaf(item->bounds().grown(artOverhang(*item)), transform, [&](double a) { paintArt(cr_, *item, a); });
     }
 }
 
 }  // namespace tesk
-

@@ -1,37 +1,34 @@
 #pragma once
-// Paints display subtrees onto a Cairo context: transforms, visibility, alpha and colour
-// transforms composed down the tree, masks. Internal to the renderer.
+// Paints draw lists onto a Cairo context. Painters on contexts of their own may paint one list
+// at once. Internal to the renderer.
 #include <cairo.h>
 
-#include <optional>
-#include <unordered_set>
+#include <vector>
 
-#include "platform/DisplayObject.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/StripPixels.h"
 
 namespace tesk {
 
 class Painter {
 public:
-    // Mask nodes used anywhere below `root` are drawn only as masks.
-    Painter(cairo_t* cr, const DisplayObject& root);
+    // With `direct`, kept pictures are copied straight onto the context's pixels.
+    explicit Painter(cairo_t* cr, StripPixels* direct = nullptr);
 
-    // The node with its own transform, alpha and colour transform, inside the outer transform.
-    void drawNode(const DisplayObject& node, const ColorTransform& outer);
-    // The node's own content and its children, without its own transform.
-    void drawInside(const DisplayObject& node, const ColorTransform& transform);
-    // The device pixels that the first thing drawn inside `root` covers with an opaque copy,
-    // which therefore need no clearing; nothing when it is anything else.
-    std::optional<Rect> opaqueBase(const DisplayObject& root, const Matrix& toDevice) const;
+    // The entries that reach what the context can change, in order.
+    void paint(const std::vector<DrawEntry>& list);
 
 private:
-    void collectMasks(const DisplayObject& node);
-    void drawMasked(const DisplayObject& node, const ColorTransform& transform);
-    void drawOwnContent(const DisplayObject& node, const ColorTransform& transform);
+    void paintEntry(const DrawEntry& entry);
+    void paintMasked(const DrawEntry& entry);
+    void paintContent(const DrawEntry& entry);
+    void paintKept(const CachedArt& kept, const ColorTransform& transform);
     template <class Paint>
     void paintLeaf(const Rect& bounds, const ColorTransform& transform, Paint&& paint);
 
     cairo_t* cr_;
-    std::unordered_set<const DisplayObject*> masks_;
+    StripPixels* direct_;
+    Rect target_;  // the device pixels the context can change
 };
 
 }  // namespace tesk

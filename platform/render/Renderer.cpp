@@ -1,50 +1,81 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <atomic>
+#include <numeric>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/render/CairoSurface.h"
 #include "platform/render/Painter.h"
+#include "platform/render/StripPixels.h"
 
 namespace tesk {
 
-Renderer::Renderer(int width, int height)
+Renderer::Renderer(int width, int height, int threads)
     : frame_(std::max(1, width), std::max(1, height), 0xff000000),
-      fit_(Fit::showAll(Stage::Width, Stage::Height, frame_.width(), frame_.height())) {}
+      fit_(Fit::showAll(Stage::Width, Stage::Height, frame_.width(), frame_.height())),
+      workers_(std::make_unique<BandWorkers>(std::max(1, threads))) {}
 
-namespace {
-
-// Paints the frame black except inside `keep`.
-void clearAround(BitmapData& frame, const std::optional<Rect>& keep) {
-    int w = frame.width(), h = frame.height();
-    int x0 = w, x1 = w, y0 = h, y1 = h;
-    if (keep) {
-        x0 = std::clamp(int(keep->x), 0, w), x1 = std::clamp(int(keep->right()), x0, w);
-        y0 = std::clamp(int(keep->y), 0, h), y1 = std::clamp(int(keep->bottom()), y0, h);
-    }
-    for (int y = 0; y < h; ++y) {
-        std::uint32_t* row = frame.pixels() + std::size_t(y) * std::size_t(w);
-        if (y >= y0 && y < y1) {
-            std::fill(row, row + x0, 0xff000000u);
-            std::fill(row + x1, row + w, 0xff000000u);
-        } else {
-            std::fill(row, row + w, 0xff000000u);
-        }
-    }
-}
-
-}  // namespace
-
-void Renderer::draw(const Stage& stage) {
-    auto surface = surfaceOver(frame_);
+void Renderer::drawStrip(std::uint32_t* pixels, int top, int bottom, const std::vector<DrawEntry>& list,
+                         const std::optional<Rect>& keep) {
+    int width = frame_.width();
+    StripPixels direct(pixels, width, top, bottom);
+    direct.clearAround(keep ? &*keep : nullptr);
+    CairoSurfacePtr surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels) +
+                                                                    std::ptrdiff_t(top) * width * 4,
+                                                                CAIRO_FORMAT_ARGB32, width, bottom - top, width * 4));
+    cairo_surface_set_device_offset(surface.get(), 0, -top);  // every strip draws in frame coordinates
     CairoPtr cr(cairo_create(surface.get()));
-    Matrix m = fit_.toBox();
-    cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
-    cairo_transform(cr.get(), &cm);
-    Painter painter(cr.get(), stage);
-    clearAround(frame_, painter.opaqueBase(stage, m));
-    painter.drawInside(stage, ColorTransform{});
+    Painter(cr.get(), &direct).paint(list);
     cr.reset();
     cairo_surface_flush(surface.get());
+}
+
+void Renderer::draw(const Stage& stage) {
+    auto list = drawList(stage, fit_.toBox(), masksUnder(stage));
+    std::optional<Rect> keep = opaqueBase(list);
+    int width = frame_.width(), height = frame_.height();
+    std::uint32_t* pixels = frame_.pixels();  // the strips write to it
+
+    // Each item of a vector shape (a stroke of the swipe trail, say) is drawn once, side by side
+    // with the others, instead of again in every strip it crosses. Strips that show no shape
+    // come first; the others wait until every item is drawn.
+    auto ahead = itemsToDrawAhead(list);
+    int strips = workers_->threads() == 1 ? 1 : std::min(height, workers_->threads() * StripsPerThread);
+    auto rows = [&](int strip) { return std::pair{height * strip / strips, height * (strip + 1) / strips}; };
+    auto showsShapes = [&](int strip) {
+        auto [top, bottom] = rows(strip);
+        return std::any_of(ahead.begin(), ahead.end(), [&](const AheadItem& item) {
+            const auto& reach = item.entry->reach;
+            return reach && reach->y < bottom && reach->bottom() > top;
+        });
+    };
+    std::vector<int> order(static_cast<std::size_t>(strips), 0);
+    std::iota(order.begin(), order.end(), 0);
+    std::vector<bool> waits(static_cast<std::size_t>(strips));
+    for (int strip = 0; strip < strips; ++strip) waits[std::size_t(strip)] = showsShapes(strip);
+    std::stable_partition(order.begin(), order.end(), [&](int strip) { return !waits[std::size_t(strip)]; });
+
+    std::atomic<std::size_t> drawn{0};
+    Rect whole{0, 0, double(width), double(height)};
+    workers_->run(int(ahead.size()) + strips, [&](int job) {
+        if (std::size_t(job) < ahead.size()) {
+            struct Counted {
+                std::atomic<std::size_t>& drawn;
+                ~Counted() { ++drawn; }  // even when drawing failed, so that no strip waits forever
+            } counted{drawn};
+            drawAhead(ahead[std::size_t(job)], whole);
+            return;
+        }
+        int strip = order[std::size_t(job) - ahead.size()];
+        // Every item is taken before any strip, so what is waited for is being drawn.
+        if (waits[std::size_t(strip)])
+            while (drawn < ahead.size()) std::this_thread::yield();
+        auto [top, bottom] = rows(strip);
+        drawStrip(pixels, top, bottom, list, keep);
+    });
 }
 
 bool Renderer::writePng(const std::string& path, std::string& error) const {

@@ -184,6 +184,52 @@ TEST_F(RenderTest, AGradientBoxSpans1638Point4UnitsScaled) {
     EXPECT_GT(channel(f.getPixel32(300, 95), 0), 200);
 }
 
+// Red to blue over a span from x 0 to 100; a pixel's centre decides its colour.
+TEST_F(RenderTest, AGradientSpreadsAndBlendsAsAsked) {
+    struct Case {
+        SpreadMethod spread;
+        InterpolationMethod blend;
+        int x, red, blue;
+    };
+    const Case cases[] = {
+        {SpreadMethod::Pad, InterpolationMethod::Rgb, 25, 190, 65},
+        {SpreadMethod::Pad, InterpolationMethod::Rgb, 150, 0, 255},
+        {SpreadMethod::Pad, InterpolationMethod::Rgb, -30, 255, 0},
+        {SpreadMethod::Repeat, InterpolationMethod::Rgb, 125, 190, 65},   // a quarter into the next round
+        {SpreadMethod::Reflect, InterpolationMethod::Rgb, 125, 65, 190},  // a quarter back from the end
+        {SpreadMethod::Pad, InterpolationMethod::LinearRgb, 49, 188, 188},  // halfway in linear light
+    };
+    for (const Case& c : cases) {
+        auto s = std::make_shared<Shape>();
+        s->graphics.lineStyle(20, 0, 1, CapsStyle::None);
+        LinearGradient g{{0xff0000, 0x0000ff}, {1, 1}, {0, 255}, gradientBox(100 / 1638.4, 1, 0, 50, 0)};
+        g.spread = c.spread;
+        g.interpolation = c.blend;
+        s->graphics.lineGradientStyle(g);
+        s->graphics.moveTo(-100, 10);
+        s->graphics.lineTo(300, 10);
+        s->x = 100;  // the span from 100 to 200 on the stage
+        stage().addChild(s);
+        std::uint32_t p = drawAt(100 + c.x, 10);
+        EXPECT_NEAR(channel(p, 16), c.red, 3) << int(c.spread) << " at " << c.x;
+        EXPECT_NEAR(channel(p, 0), c.blue, 3) << int(c.spread) << " at " << c.x;
+        stage().removeChild(*s);
+    }
+}
+
+// The tip of a sharp mitred corner lies well past the path's points.
+TEST_F(RenderTest, AGradientStrokeReachesTheTipOfAMitredCorner) {
+    auto s = std::make_shared<Shape>();
+    s->graphics.lineStyle(20, 0, 1, CapsStyle::None, JointStyle::Miter, 10);
+    s->graphics.lineGradientStyle({{0x00ff00, 0x00ff00}, {1, 1}, {0, 255}, gradientBox(1, 1, 0, 0, 0)});
+    s->graphics.moveTo(100, 100);
+    s->graphics.lineTo(200, 130);
+    s->graphics.lineTo(100, 160);
+    stage().addChild(s);
+    EXPECT_EQ(drawAt(225, 130), Green);  // the tip is some 35 pixels past the corner
+    EXPECT_EQ(renderer.frame().getPixel32(240, 130), Black);
+}
+
 TEST_F(RenderTest, DrawingANodeIntoABitmapShowsTheFrameItStandsOn) {
     auto clip = std::make_shared<MovieClip>(define("render_two_frames", R"({
         "frames": 2,
