@@ -91,21 +91,29 @@ void colourByGradient(BitmapData& picture, double left, double top, const Linear
 
     int w = picture.width(), h = picture.height();
     std::uint32_t* pixels = picture.pixels();
+    auto colour = [&](std::uint32_t& pixel, std::uint32_t sample) {
+        std::uint32_t coverage = pixel >> 24;
+        if (coverage == 255) {
+            pixel = sample;
+            return;
+        }
+        // round(channel * coverage / 255), exactly, for every channel
+        auto scaled = [&](int shift) { return ((((sample >> shift) & 0xff) * coverage + 128) * 257 >> 16) << shift; };
+        pixel = scaled(24) | scaled(16) | scaled(8) | scaled(0);
+    };
     for (int y = 0; y < h; ++y) {
         std::uint32_t* row = pixels + std::ptrdiff_t(y) * w;
         double start = place(left + 0.5, top + y + 0.5);
-        for (int x = 0; x < w; ++x) {
-            std::uint32_t coverage = row[x] >> 24;
-            if (coverage == 0) continue;
-            double t = start + stepX * x;
-            std::uint32_t colour = ramp[std::size_t((pad ? std::clamp(t, 0.0, 1.0) : spread(t, gradient.spread)) * Last + 0.5)];
-            if (coverage == 255) {
-                row[x] = colour;
-                continue;
-            }
-            auto scaled = [&](int shift) { return (((colour >> shift) & 0xff) * coverage + 127) / 255 << shift; };
-            row[x] = scaled(24) | scaled(16) | scaled(8) | scaled(0);
+        if (!pad) {
+            for (int x = 0; x < w; ++x)
+                if (row[x] >> 24) colour(row[x], ramp[std::size_t(spread(start + stepX * x, gradient.spread) * Last + 0.5)]);
+            continue;
         }
+        // Padded: the ramp's entry in 16.16 fixed point, stepping along the row, held at the ends.
+        auto fixed = [](double v) { return std::int64_t(std::llround(std::clamp(v, -1e9, 1e9) * 65536)); };
+        std::int64_t at = fixed(start * Last + 0.5), step = fixed(stepX * Last);
+        for (int x = 0; x < w; ++x, at += step)
+            if (row[x] >> 24) colour(row[x], ramp[std::size_t(std::clamp<std::int64_t>(at >> 16, 0, 255))]);
     }
 }
 

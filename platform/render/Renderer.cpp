@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <numeric>
 #include <thread>
@@ -33,6 +34,44 @@ void Renderer::drawStrip(std::uint32_t* pixels, int top, int bottom, const std::
     cairo_surface_flush(surface.get());
 }
 
+namespace {
+
+// Where the strips meet: each gets about the same share of the drawing, reckoned as the width
+// every entry covers on each row (with a little for every row, for the clearing).
+std::vector<int> stripEdges(const std::vector<DrawEntry>& list, int width, int height, int strips) {
+    std::vector<double> change(std::size_t(height) + 1, 0.0);
+    auto cover = [&](double top, double bottom, double across) {
+        int from = std::clamp(int(std::floor(top)), 0, height), to = std::clamp(int(std::ceil(bottom)), from, height);
+        change[std::size_t(from)] += across;
+        change[std::size_t(to)] -= across;
+    };
+    cover(0, height, width / 8.0);
+    for (const DrawEntry& entry : list) {
+        if (!entry.reach) {
+            cover(0, height, width);
+            continue;
+        }
+        const Rect& r = *entry.reach;
+        cover(r.y, r.bottom(), std::clamp(std::min(r.right(), double(width)) - std::max(r.x, 0.0), 0.0, double(width)));
+    }
+    std::vector<double> upTo(std::size_t(height) + 1, 0.0);  // the cost of the rows above each
+    double row = 0;
+    for (int y = 0; y < height; ++y) {
+        row += change[std::size_t(y)];
+        upTo[std::size_t(y) + 1] = upTo[std::size_t(y)] + row;
+    }
+    std::vector<int> edges{0};
+    for (int k = 1; k < strips; ++k) {
+        double share = upTo.back() * k / strips;
+        int y = int(std::lower_bound(upTo.begin(), upTo.end(), share) - upTo.begin());
+        edges.push_back(std::clamp(y, edges.back() + 1, height - (strips - k)));
+    }
+    edges.push_back(height);
+    return edges;
+}
+
+}  // namespace
+
 void Renderer::draw(const Stage& stage) {
     auto list = drawList(stage, fit_.toBox(), masksUnder(stage));
     std::optional<Rect> keep = opaqueBase(list);
@@ -44,18 +83,18 @@ void Renderer::draw(const Stage& stage) {
     // come first; the others wait until every item is drawn.
     auto ahead = itemsToDrawAhead(list);
     int strips = workers_->threads() == 1 ? 1 : std::min(height, workers_->threads() * StripsPerThread);
-    auto rows = [&](int strip) { return std::pair{height * strip / strips, height * (strip + 1) / strips}; };
-    auto showsShapes = [&](int strip) {
+    std::vector<int> edges = stripEdges(list, width, height, strips);
+    auto rows = [&](int strip) { return std::pair{edges[std::size_t(strip)], edges[std::size_t(strip) + 1]}; };
+    std::vector<bool> waits(static_cast<std::size_t>(strips));
+    for (int strip = 0; strip < strips; ++strip) {
         auto [top, bottom] = rows(strip);
-        return std::any_of(ahead.begin(), ahead.end(), [&](const AheadItem& item) {
+        waits[std::size_t(strip)] = std::any_of(ahead.begin(), ahead.end(), [&](const AheadItem& item) {
             const auto& reach = item.entry->reach;
             return reach && reach->y < bottom && reach->bottom() > top;
         });
-    };
+    }
     std::vector<int> order(static_cast<std::size_t>(strips), 0);
     std::iota(order.begin(), order.end(), 0);
-    std::vector<bool> waits(static_cast<std::size_t>(strips));
-    for (int strip = 0; strip < strips; ++strip) waits[std::size_t(strip)] = showsShapes(strip);
     std::stable_partition(order.begin(), order.end(), [&](int strip) { return !waits[std::size_t(strip)]; });
 
     std::atomic<std::size_t> drawn{0};

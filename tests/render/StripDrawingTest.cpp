@@ -125,8 +125,8 @@ int differingPixels(const BitmapData& a, const BitmapData& b, std::string& first
 
 TEST_F(StripDrawing, StripsOnSeveralThreadsLookExactlyLikeOneWholeFrame) {
     build();
-    // The third size divides into strips unevenly.
-    for (Device d : {Device{720, 1280}, Device{320, 520}, Device{333, 777}}) {
+    // The third size divides into strips unevenly; the last has fewer rows than threads.
+    for (Device d : {Device{720, 1280}, Device{320, 520}, Device{333, 777}, Device{64, 3}}) {
         Renderer whole(d.width, d.height, 1), strips(d.width, d.height, 5);
         // Kept pictures are shared by renderers, and a picture is kept when seen a second time:
         // after this frame both renderers copy the same kept pictures.
