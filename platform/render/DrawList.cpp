@@ -60,9 +60,13 @@ private:
 
     void addInside(std::vector<DrawEntry>& out, const DisplayObject& node, const Matrix& m,
                    const ColorTransform& transform) {
-        addContent(out, node, m, transform);
-        if (auto* c = dynamic_cast<const Container*>(&node))
-            for (auto& child : c->children()) addNode(out, *child, m, transform);
+        auto* container = dynamic_cast<const Container*>(&node);
+        if (!container) {
+            addLeaf(out, node, m, transform);
+            return;
+        }
+        if (auto* clip = dynamic_cast<const MovieClip*>(container)) addArt(out, *clip, m, transform);
+        for (auto& child : container->children()) addNode(out, *child, m, transform);
     }
 
     void addMasked(std::vector<DrawEntry>& out, const DisplayObject& node, const Matrix& m,
@@ -80,36 +84,43 @@ private:
         if (group->clip) reach = m.apply(*group->clip).grown(1);
         else if (group->groupBounds) reach = m.apply(*group->groupBounds).grown(1);
         addInside(group->content, node, m, transform);
-        out.push_back(DrawEntry{&node, m, transform, reach, std::nullopt, std::move(group), {}});
+        out.push_back(DrawEntry{&node, DrawEntry::Content::Masked, m, transform, reach, std::nullopt, std::move(group), {}});
     }
 
-    void addContent(std::vector<DrawEntry>& out, const DisplayObject& node, const Matrix& m,
-                    const ColorTransform& transform) {
-        DrawEntry entry{&node, m, transform, std::nullopt, std::nullopt, nullptr, {}};
+    // A bitmap, a shape or a text.
+    void addLeaf(std::vector<DrawEntry>& out, const DisplayObject& node, const Matrix& m,
+                 const ColorTransform& transform) {
+        DrawEntry entry{&node, DrawEntry::Content::Bitmap, m, transform, std::nullopt, std::nullopt, nullptr, {}};
         if (auto* bitmap = dynamic_cast<const Bitmap*>(&node)) {
             if (!bitmap->bitmapData) return;
             if (!bitmap->smoothing) entry.kept = ScaledBitmapCache::global().get(*bitmap->bitmapData, m);
             entry.reach = entry.kept ? entry.kept->area() : m.apply(*bitmap->contentBounds()).grown(1);
         } else if (auto* shape = dynamic_cast<const Shape*>(&node)) {
+            entry.content = DrawEntry::Content::Shape;
             for (auto& item : shape->graphics.items())
                 if (auto r = graphicsItemReach(item, m)) uniteInto(entry.reach, *r);
             if (!entry.reach) return;
         } else if (auto* text = dynamic_cast<const TextNode*>(&node)) {
+            entry.content = DrawEntry::Content::Text;
             entry.reach = m.apply(text->box).grown(1);  // text is clipped to its box
-        } else if (auto* clip = dynamic_cast<const MovieClip*>(&node)) {
-            auto art = clip->currentArt();
-            if (art.empty()) return;
-            if (auto drawn = ArtCache::global().get(clip->definitionPtr(), art, m)) {
-                // copied to the nearest whole device pixel
-                entry.kept = CachedArt{drawn->picture, std::round(m.tx) + drawn->left, std::round(m.ty) + drawn->top};
-                entry.reach = entry.kept->area();
-            } else {
-                std::optional<Rect> local;
-                for (const ArtItem* item : art) uniteInto(local, item->bounds().grown(artOverhang(*item) + 1));
-                entry.reach = m.apply(*local).grown(1);
-            }
         } else {
-            return;  // a plain container draws nothing of its own
+            return;
+        }
+        out.push_back(std::move(entry));
+    }
+
+    void addArt(std::vector<DrawEntry>& out, const MovieClip& clip, const Matrix& m, const ColorTransform& transform) {
+        auto art = clip.currentArt();
+        if (art.empty()) return;
+        DrawEntry entry{&clip, DrawEntry::Content::ClipArt, m, transform, std::nullopt, std::nullopt, nullptr, {}};
+        if (auto drawn = ArtCache::global().get(clip.definitionPtr(), art, m)) {
+            // copied to the nearest whole device pixel
+            entry.kept = CachedArt{drawn->picture, std::round(m.tx) + drawn->left, std::round(m.ty) + drawn->top};
+            entry.reach = entry.kept->area();
+        } else {
+            std::optional<Rect> local;
+            for (const ArtItem* item : art) uniteInto(local, item->bounds().grown(artOverhang(*item) + 1));
+            entry.reach = m.apply(*local).grown(1);
         }
         out.push_back(std::move(entry));
     }
@@ -132,9 +143,9 @@ std::vector<DrawEntry> drawList(const DisplayObject& root, const Matrix& toDevic
 std::vector<AheadItem> itemsToDrawAhead(std::vector<DrawEntry>& list) {
     std::vector<std::pair<double, AheadItem>> sized;
     for (DrawEntry& entry : list) {
-        auto* shape = dynamic_cast<const Shape*>(entry.node);
         // Other colour transforms apply to the shape as a whole.
-        if (!shape || entry.masked || !onlyScalesAlpha(entry.transform)) continue;
+        if (entry.content != DrawEntry::Content::Shape || !onlyScalesAlpha(entry.transform)) continue;
+        auto* shape = static_cast<const Shape*>(entry.node);
         auto& items = shape->graphics.items();
         entry.itemPictures.assign(items.size(), std::nullopt);
         for (std::size_t i = 0; i < items.size(); ++i)
@@ -160,8 +171,9 @@ std::optional<Rect> opaqueBase(const std::vector<DrawEntry>& list) {
     const DrawEntry& first = list.front();
     if (first.masked || !(first.transform == ColorTransform{})) return std::nullopt;
     if (first.kept) return first.kept->picture->opaque() ? std::optional(first.kept->area()) : std::nullopt;
-    auto* bitmap = dynamic_cast<const Bitmap*>(first.node);
-    if (!bitmap || !copiesWhole(first.toDevice, *bitmap->bitmapData, bitmap->smoothing, 1)) return std::nullopt;
+    if (first.content != DrawEntry::Content::Bitmap) return std::nullopt;
+    auto* bitmap = static_cast<const Bitmap*>(first.node);
+    if (!copiesWhole(first.toDevice, *bitmap->bitmapData, bitmap->smoothing, 1)) return std::nullopt;
     return copiedArea(first.toDevice, *bitmap->bitmapData);
 }
 

@@ -15,7 +15,9 @@ namespace tesk {
 struct MaskedGroup;
 
 struct DrawEntry {
+    enum class Content { Bitmap, Shape, Text, ClipArt, Masked };
     const DisplayObject* node = nullptr;
+    Content content = Content::Masked;
     Matrix toDevice;            // the node's own space to the device
     ColorTransform transform;   // alpha included
     std::optional<Rect> reach;  // device pixels it can change; none known: anywhere

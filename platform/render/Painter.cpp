@@ -118,23 +118,34 @@ void Painter::paintContent(const DrawEntry& entry) {
         paintKept(*entry.kept, transform);
         return;
     }
-    const DisplayObject& node = *entry.node;
-    if (auto* bitmap = dynamic_cast<const Bitmap*>(&node)) {
-        paintLeaf(*bitmap->contentBounds(), transform,
-                  [&](double a) { paintBitmap(cr_, *bitmap->bitmapData, bitmap->smoothing, a); });
-    } else if (auto* shape = dynamic_cast<const Shape*>(&node)) {
+    switch (entry.content) {
+    case DrawEntry::Content::Bitmap: {
+        auto& bitmap = static_cast<const Bitmap&>(*entry.node);
+        paintLeaf(*bitmap.contentBounds(), transform,
+                  [&](double a) { paintBitmap(cr_, *bitmap.bitmapData, bitmap.smoothing, a); });
+        break;
+    }
+    case DrawEntry::Content::Shape: {
+        auto& shape = static_cast<const Shape&>(*entry.node);
         if (!entry.itemPictures.empty()) {
             for (auto& item : entry.itemPictures)  // their alpha is in the pictures
                 if (item && item->area().intersects(target_)) paintKept(*item, ColorTransform{});
-        } else if (auto b = shape->graphics.bounds()) {
-            paintLeaf(*b, transform, [&](double a) { paintGraphics(cr_, shape->graphics, a); });
+        } else if (auto b = shape.graphics.bounds()) {
+            paintLeaf(*b, transform, [&](double a) { paintGraphics(cr_, shape.graphics, a); });
         }
-    } else if (auto* text = dynamic_cast<const TextNode*>(&node)) {
-        paintLeaf(text->box, transform,
-                  [&](double a) { paintText(cr_, text->text, text->box, text->fontSize, text->color, text->align, a); });
-    } else if (auto* clip = dynamic_cast<const MovieClip*>(&node)) {
-        for (const ArtItem* item : clip->currentArt())
+        break;
+    }
+    case DrawEntry::Content::Text: {
+        auto& text = static_cast<const TextNode&>(*entry.node);
+        paintLeaf(text.box, transform,
+                  [&](double a) { paintText(cr_, text.text, text.box, text.fontSize, text.color, text.align, a); });
+        break;
+    }
+    case DrawEntry::Content::ClipArt:
+        for (const ArtItem* item : static_cast<const MovieClip&>(*entry.node).currentArt())
             paintLeaf(item->bounds().grown(artOverhang(*item)), transform, [&](double a) { paintArt(cr_, *item, a); });
+        break;
+    case DrawEntry::Content::Masked: break;  // painted as a group
     }
 }
 
