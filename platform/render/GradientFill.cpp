@@ -82,7 +82,10 @@ void colourByGradient(BitmapData& picture, double left, double top, const Linear
     // affine in the pixel, so it steps by a constant along a row.
     Matrix box = gradient.box.inverted() ? gradient.box : Matrix{};
     auto back = (toDevice * box).inverted();
-    if (!back) return;
+    if (!back) {  // squashed flat: the gradient shows nowhere
+        std::fill(picture.pixels(), picture.pixels() + std::size_t(picture.width()) * std::size_t(picture.height()), 0u);
+        return;
+    }
     auto place = [&](double x, double y) { return (back->apply(Point{x, y}).x + GradientHalfSpan) / (2 * GradientHalfSpan); };
     double stepX = place(1, 0) - place(0, 0);
     GradientRamp ramp = gradientRamp(gradient, alpha);
@@ -101,6 +104,7 @@ void colourByGradient(BitmapData& picture, double left, double top, const Linear
         auto scaled = [&](int shift) { return ((((sample >> shift) & 0xff) * coverage + 128) * 257 >> 16) << shift; };
         pixel = scaled(24) | scaled(16) | scaled(8) | scaled(0);
     };
+    auto fixed = [](double v) { return std::int64_t(std::llround(std::clamp(v, -1e9, 1e9) * 65536)); };
     for (int y = 0; y < h; ++y) {
         std::uint32_t* row = pixels + std::ptrdiff_t(y) * w;
         double start = place(left + 0.5, top + y + 0.5);
@@ -110,7 +114,6 @@ void colourByGradient(BitmapData& picture, double left, double top, const Linear
             continue;
         }
         // Padded: the ramp's entry in 16.16 fixed point, stepping along the row, held at the ends.
-        auto fixed = [](double v) { return std::int64_t(std::llround(std::clamp(v, -1e9, 1e9) * 65536)); };
         std::int64_t at = fixed(start * Last + 0.5), step = fixed(stepX * Last);
         for (int x = 0; x < w; ++x, at += step)
             if (row[x] >> 24) colour(row[x], ramp[std::size_t(std::clamp<std::int64_t>(at >> 16, 0, 255))]);
