@@ -35,14 +35,9 @@ std::optional<CachedArt> ArtCache::get(const std::shared_ptr<const ClipDefinitio
     if (!(w >= 1 && h >= 1 && w <= MaxSide && h <= MaxSide)) return std::nullopt;
     if (entries_.size() >= MaxEntries) entries_.clear();  // scales that keep changing must not pile up
 
-    auto picture = std::make_shared<BitmapData>(int(w), int(h));
-    auto surface = surfaceOver(*picture);
-    CairoPtr cr(cairo_create(surface.get()));
-    cairo_matrix_t m{linear.a, linear.b, linear.c, linear.d, -left, -top};
-    cairo_set_matrix(cr.get(), &m);
-    for (auto* item : art) paintArt(cr.get(), *item, 1);
-    cr.reset();
-    cairo_surface_flush(surface.get());
+    auto picture = drawnPicture(int(left), int(top), int(w), int(h), linear, [&](cairo_t* cr) {
+        for (auto* item : art) paintArt(cr, *item, 1);
+    });
     return (entries_[std::move(key)] = Entry{definition, CachedArt{std::move(picture), left, top}}).art;
 }
 

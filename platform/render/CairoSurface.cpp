@@ -18,4 +18,24 @@ CairoSurfacePtr surfaceOver(BitmapData& picture) {
     return surfaceOver(std::as_const(picture));
 }
 
+Matrix userToDevice(cairo_t* cr) {
+    cairo_matrix_t cm;
+    cairo_get_matrix(cr, &cm);
+    return {cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
+}
+
+std::shared_ptr<BitmapData> drawnPicture(int left, int top, int width, int height, const Matrix& toDevice,
+                                         const std::function<void(cairo_t*)>& draw) {
+    auto picture = std::make_shared<BitmapData>(width, height);
+    auto surface = surfaceOver(*picture);
+    cairo_surface_set_device_offset(surface.get(), -left, -top);
+    CairoPtr cr(cairo_create(surface.get()));
+    cairo_matrix_t m{toDevice.a, toDevice.b, toDevice.c, toDevice.d, toDevice.tx, toDevice.ty};
+    cairo_set_matrix(cr.get(), &m);
+    draw(cr.get());
+    cr.reset();
+    cairo_surface_flush(surface.get());
+    return picture;
+}
+
 }  // namespace tesk

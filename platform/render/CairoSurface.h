@@ -2,6 +2,7 @@
 // Cairo surfaces over our pixel buffers, without copying. Internal to the renderer.
 #include <cairo.h>
 
+#include <functional>
 #include <memory>
 
 #include "platform/BitmapData.h"
@@ -20,5 +21,13 @@ using CairoPtr = std::unique_ptr<cairo_t, CairoFree>;
 // Null for an empty picture. A surface over a const picture must only be read.
 CairoSurfacePtr surfaceOver(BitmapData& picture);
 CairoSurfacePtr surfaceOver(const BitmapData& picture);
+
+// The context's user space to the device.
+Matrix userToDevice(cairo_t* cr);
+
+// A new transparent picture of width x height device pixels standing at (left, top), which
+// `draw` paints on through `toDevice`, as if on the device itself.
+std::shared_ptr<BitmapData> drawnPicture(int left, int top, int width, int height, const Matrix& toDevice,
+                                         const std::function<void(cairo_t*)>& draw);
 
 }  // namespace tesk

@@ -49,17 +49,11 @@ std::optional<Rect> pathPoints(const std::vector<PathOp>& path) {
     return points;
 }
 
-Matrix currentMatrix(cairo_t* cr) {
-    cairo_matrix_t cm;
-    cairo_get_matrix(cr, &cm);
-    return {cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
-}
-
 // The device pixels the context can change.
 Rect clipArea(cairo_t* cr) {
     double x1, y1, x2, y2;
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-    return currentMatrix(cr).apply(Rect{x1, y1, x2 - x1, y2 - y1});
+    return userToDevice(cr).apply(Rect{x1, y1, x2 - x1, y2 - y1});
 }
 
 void setLine(cairo_t* cr, const LineStyle& s) {
@@ -82,7 +76,7 @@ void setLine(cairo_t* cr, const LineStyle& s) {
 // The item traced and painted on `cr`; gradient strokes go through a picture of their own.
 void paintItem(cairo_t* cr, const GraphicsItem& item, double alpha) {
     if (item.stroke && item.stroke->gradient) {
-        Matrix toDevice = currentMatrix(cr);
+        Matrix toDevice = userToDevice(cr);
         auto picture = graphicsItemPicture(item, toDevice, alpha, clipArea(cr));
         if (!picture) return;
         auto surface = surfaceOver(std::as_const(*picture->picture));
@@ -140,25 +134,15 @@ std::optional<CachedArt> graphicsItemPicture(const GraphicsItem& item, const Mat
     double left = std::floor(area.x), top = std::floor(area.y);
     double w = std::ceil(area.right()) - left, h = std::ceil(area.bottom()) - top;
     if (!(w >= 1 && h >= 1)) return std::nullopt;
-    auto picture = std::make_shared<BitmapData>(int(w), int(h));
-    auto surface = surfaceOver(*picture);
-    cairo_surface_set_device_offset(surface.get(), -left, -top);  // drawn in device coordinates
-    CairoPtr cr(cairo_create(surface.get()));
-    cairo_matrix_t m{toDevice.a, toDevice.b, toDevice.c, toDevice.d, toDevice.tx, toDevice.ty};
-    cairo_set_matrix(cr.get(), &m);
-    if (item.stroke && item.stroke->gradient) {
-        tracePath(cr.get(), item.path);
-        setLine(cr.get(), *item.stroke);
-        cairo_set_source_rgb(cr.get(), 1, 1, 1);  // the coverage, coloured below
-        cairo_stroke(cr.get());
-        cr.reset();
-        cairo_surface_flush(surface.get());
-        colourByGradient(*picture, left, top, *item.stroke->gradient, alpha, toDevice);
-    } else {
-        paintItem(cr.get(), item, alpha);
-        cr.reset();
-        cairo_surface_flush(surface.get());
-    }
+    bool gradient = item.stroke && item.stroke->gradient;
+    auto picture = drawnPicture(int(left), int(top), int(w), int(h), toDevice, [&](cairo_t* cr) {
+        if (!gradient) return paintItem(cr, item, alpha);
+        tracePath(cr, item.path);
+        setLine(cr, *item.stroke);
+        cairo_set_source_rgb(cr, 1, 1, 1);  // the coverage, coloured below
+        cairo_stroke(cr);
+    });
+    if (gradient) colourByGradient(*picture, left, top, *item.stroke->gradient, alpha, toDevice);
     return CachedArt{std::move(picture), left, top};
 }
 

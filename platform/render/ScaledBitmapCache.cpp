@@ -39,14 +39,8 @@ std::optional<CachedArt> ScaledBitmapCache::get(const BitmapData& picture, const
         clear();
         it = entries_.emplace(key, std::nullopt).first;
     }
-    auto kept = std::make_shared<BitmapData>(int(w), int(h));
-    auto surface = surfaceOver(*kept);
-    CairoPtr cr(cairo_create(surface.get()));
-    cairo_matrix_t m{toDevice.a, 0, 0, toDevice.d, toDevice.tx - left, toDevice.ty - top};
-    cairo_set_matrix(cr.get(), &m);
-    paintBitmap(cr.get(), picture, false, 1);
-    cr.reset();
-    cairo_surface_flush(surface.get());
+    auto kept = drawnPicture(int(left), int(top), int(w), int(h), toDevice,
+                             [&](cairo_t* cr) { paintBitmap(cr, picture, false, 1); });
     pixels_ += std::size_t(w * h);
     it->second = CachedArt{std::move(kept), left, top};
     return it->second;
