@@ -2,7 +2,7 @@
 # Builds the game twice (plain, and with address and undefined-behaviour sanitizers) and runs every test in both.
 set -euo pipefail
 cd "$(dirname "$0")"
-jobs=$(nproc)
+jobs=${TESK_JOBS:-$(nproc)}
 
 tools/bootstrap.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESK_WERROR=ON
 tools/bootstrap.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTESK_WERROR=ON -DTESK_SANITIZE=ON

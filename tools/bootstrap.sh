@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Shared set-up of ./run.sh and ./test.sh: the Debian packages, then a configured build.
-# Usage: tools/bootstrap.sh BUILD_DIR [cmake options...]
+# Usage: tools/bootstrap.sh BUILD_DIR [cmake options...]   (TESK_JOBS caps the parallel jobs)
 set -euo pipefail
 
 packages=(
@@ -31,4 +31,4 @@ build_dir=$1
 shift
 cmake -S "$(dirname "$0")/.." -B "$build_dir" -G Ninja "$@" > "$build_dir.configure.log" 2>&1 \
   || { cat "$build_dir.configure.log"; exit 1; }
-cmake --build "$build_dir" --parallel "$(nproc)"
+cmake --build "$build_dir" --parallel "${TESK_JOBS:-$(nproc)}"
