@@ -1,12 +1,28 @@
-// Test entry: loads the shipped clip definitions, then runs the tests.
+// Test entry: loads the shipped clip definitions, then runs the tests, each with a private data folder.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 
+#include "PrivateDataFolder.h"
 #include "platform/ClipDefinition.h"
+
+namespace {
+
+// Each test starts on a data folder nobody has written yet, and its folder goes when it ends.
+class FreshDataFolderPerTest : public ::testing::EmptyTestEventListener {
+    std::optional<tesk::testing::PrivateDataFolder> folder_;
+    void OnTestStart(const ::testing::TestInfo&) override { folder_.emplace(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { folder_.reset(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // Suite set-ups and anything else outside a test get a private folder too.
+    tesk::testing::PrivateDataFolder outsideTests;
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshDataFolderPerTest);
     for (auto& err : tesk::ClipLibrary::global().loadFolder(TESK_SOURCE_DIR "/assets/clips"))
         std::fprintf(stderr, "clip definition error: %s\n", err.c_str());
     return RUN_ALL_TESTS();

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "PrivateDataFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -73,9 +75,11 @@ TEST(HeadlessRun, BadArgumentsAreNamedWithExitCode2) {
 }
 
 TEST(HeadlessRun, SameSeedSameTrace) {
+    // Two first runs: each on saves of its own, or the second would find the first one's.
     auto a = scratch("a.trace"), b = scratch("b.trace");
-    ASSERT_EQ(tesk("--headless --frames 60 --seed 7 --trace " + a.string()).status, 0);
-    ASSERT_EQ(tesk("--headless --frames 60 --seed 7 --trace " + b.string()).status, 0);
+    std::string saves = " --save-dir " + tesk::testing::PrivateDataFolder::current() + "/saves-";
+    ASSERT_EQ(tesk("--headless --frames 60 --seed 7 --trace " + a.string() + saves + "a").status, 0);
+    ASSERT_EQ(tesk("--headless --frames 60 --seed 7 --trace " + b.string() + saves + "b").status, 0);
     EXPECT_TRUE(fs::exists(a));
     EXPECT_EQ(slurp(a), slurp(b));
 }
