@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "RootFixture.h"
-#include "shell/RootCaptions.h"
+#include "shell/Timeline_119.h"
+#include "shell/mc_difficult_str_clear_45.h"
+#include "shell/mc_story_clear_str_44.h"
 #include "shell/StandinBattleHost.h"
 #include "shell/mc_mode_base_debug_317.h"
 #include "shell/mc_cutin_end_object_34.h"
