@@ -1,4 +1,4 @@
-// Test entry: loads the shipped clip definitions, then runs the tests, each with a private data folder.
+// Test entry: loads the shipped clip and bitmap definitions, then runs the tests, each with a private data folder.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -6,6 +6,7 @@
 
 #include "PrivateDataFolder.h"
 #include "platform/ClipDefinition.h"
+#include "platform/render/BitmapLibrary.h"
 
 namespace {
 
@@ -25,5 +26,7 @@ int main(int argc, char** argv) {
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshDataFolderPerTest);
     for (auto& err : tesk::ClipLibrary::global().loadFolder(TESK_SOURCE_DIR "/assets/clips"))
         std::fprintf(stderr, "clip definition error: %s\n", err.c_str());
+    for (auto& err : tesk::BitmapLibrary::global().loadFolder(TESK_SOURCE_DIR "/assets/bitmaps"))
+        std::fprintf(stderr, "bitmap definition error: %s\n", err.c_str());
     return RUN_ALL_TESTS();
 }
