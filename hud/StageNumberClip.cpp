@@ -4,16 +4,10 @@
 #include <string>
 
 #include "core/Global.h"
-#include "platform/ClipRegistry.h"
 
 namespace tesk {
 
-namespace {
-const std::vector<ClipContract::Child> places{{"sou", 1}, {"hund", 1}, {"ten", 1}, {"one", 1}};
-}  // namespace
-
-TESK_REGISTER_CLIP(Timeline_494, .minFrames = 1, .labels = {}, .children = places);
-TESK_REGISTER_CLIP(mc_stage_str_273, .minFrames = 1, .labels = {}, .children = places);
+ClipContract StageNumberClip::contract() { return {1, {}, {{"sou", 1}, {"hund", 1}, {"ten", 1}, {"one", 1}}}; }
 
 StageNumberClip::StageNumberClip(const std::string& definition, std::optional<double> storyX, double singleDigitX)
     : MovieClip(definition), storyX_(storyX), singleDigitX_(singleDigitX) {
@@ -71,9 +65,5 @@ void StageNumberClip::ReadyStageNumSet(int n) {
             break;
     }
 }
-
-Timeline_494::Timeline_494() : StageNumberClip("Timeline_494", 381, 381) {}
-
-mc_stage_str_273::mc_stage_str_273() : StageNumberClip("mc_stage_str_273", std::nullopt, 476) {}
 
 }  // namespace tesk
