@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "EnemyFixture.h"
-#include "platform/render/BitmapLibrary.h"
 #include "platform/render/Renderer.h"
 
 namespace tesk::testing {
@@ -17,7 +16,6 @@ class EnemyArt : public EnemyFixture {
 protected:
     void SetUp() override {
         EnemyFixture::SetUp();
-        for (auto& err : BitmapLibrary::global().loadFolder(TESK_SOURCE_DIR "/assets/bitmaps")) ADD_FAILURE() << err;
         scene->removeChild(*hero);
         scene->removeChild(*target);
     }
