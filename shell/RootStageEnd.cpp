@@ -3,6 +3,7 @@
 
 #include "core/Global.h"
 #include "core/save/SaveDataBynary.h"
+#include "core/save/StoryHighScore.h"
 #include "core/sound/SoundControl.h"
 #include "online/SystemUtility.h"
 #include "shell/RootScene.h"
@@ -33,20 +34,6 @@ std::string harderThan(const std::string& difficulty) {
     return difficulty;
 }
 
-// The story run's score against its difficulty's high score; true when it took its place.
-bool takeStoryHighScore() {
-    struct Pair {
-        int* score;
-        int* high;
-    };
-    const Pair pairs[] = {{&Global::G_EASY_SCORE, &Global::G_EASY_HIGHSCORE},
-                          {&Global::G_NORMAL_SCORE, &Global::G_NORMAL_HIGHSCORE},
-                          {&Global::G_HARD_SCORE, &Global::G_HARD_HIGHSCORE}};
-    int i = Global::difficultyIndex(Global::G_DIFFICULTY_STRING);
-    if (i < 0 || *pairs[i].score <= *pairs[i].high) return false;
-    *pairs[i].high = *pairs[i].score;
-    return true;
-}
 }  // namespace
 
 void RootScene::onLoop() {
