@@ -27,12 +27,20 @@ void drawDigits(Container& display, long long value, const std::array<const char
 
 }  // namespace
 
-void ScoreTextSet(Container& display, long long value) {
+namespace {
+
+void drawScore(Container& display, long long value, int restFrame) {
     static constexpr std::array<const char*, 7> places{"one", "two", "three", "four", "five", "six", "seven"};
     static constexpr long long Max = 9'999'999;
     if (value < 0) return;
-    drawDigits(display, value > Max ? Max : value, places, 0);
+    drawDigits(display, value > Max ? Max : value, places, restFrame);
 }
+
+}  // namespace
+
+void ScoreTextSet(Container& display, long long value) { drawScore(display, value, 0); }
+
+void ScorePaddedSet(Container& display, long long value) { drawScore(display, value, 1); }
 
 void StageNumSet(Container& display, long long value) {
     static constexpr std::array<const char*, 4> places{"one", "ten", "hund", "sou"};

@@ -11,6 +11,9 @@ class Container;
 // their frame (a 0 at rest), so the number reads zero-padded. Values of ten million or more
 // show 9999999; a negative value is not drawn.
 void ScoreTextSet(Container& display, long long value);
+// The same, with the places above the number's length sent back to the 0: a display that counts
+// down shows no digits of the larger value it had.
+void ScorePaddedSet(Container& display, long long value);
 
 // Four places `one`, `ten`, `hund`, `sou`; places above the number's length go blank
 // (frame 11). A value of more than four digits, or a negative one, is not drawn.

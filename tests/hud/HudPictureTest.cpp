@@ -7,6 +7,11 @@
 
 #include "HudTest.h"
 #include "hud/GameUiBase.h"
+#include "hud/mc_combo_object.h"
+#include "hud/mc_gameover_object.h"
+#include "hud/mc_ready_fight.h"
+#include "hud/mc_result_object.h"
+#include "platform/ClipRegistry.h"
 #include "platform/render/Renderer.h"
 
 namespace tesk::testing {
@@ -48,6 +53,63 @@ TEST_F(HudPictureTest, ThePlatesReachTheEdgesOfTheScreen) {
         EXPECT_FALSE(rowIsBlack(frame, 0));
         EXPECT_FALSE(rowIsBlack(frame, frame.height() - 1));
         ui.UiDelete();
+    }
+}
+
+// Each overlay on top of the HUD, at a moment where it shows what it is for; the overlay changes
+// the picture where it stands.
+TEST_F(HudPictureTest, OverlaysAndCutinsShowOverTheHud) {
+    Global::G_STORY_EPISODES = 2;
+    Global::G_MODE_STATE = Global::G_STORY_MODE;
+    GameUiBase ui(*scene);
+    ui.BackGraoundDraw(*scene);
+    ui.ScoreDraw(52340);
+    ticks(1);
+    BitmapData plain = draw("hud_plain");
+
+    auto shot = [&](const std::string& name, const std::shared_ptr<MovieClip>& clip, int frames) {
+        scene->addChild(clip);
+        ticks(frames);
+        const BitmapData& f = draw(name);
+        EXPECT_NE(f.getPixel32(360, 640), plain.getPixel32(360, 640)) << name;
+        scene->removeChild(*clip);
+    };
+    shot("ready_banner", std::make_shared<mc_ready_fight>(), 30);
+    shot("ready_fight", std::make_shared<mc_ready_fight>(), 60);
+
+    auto combo = std::make_shared<mc_combo_object>();
+    combo->x = 320;
+    combo->y = 300;
+    scene->addChild(combo);
+    ticks(1);
+    combo->gotoAndPlay("start2");
+    for (auto [place, digit] : {std::pair{"hund", 11}, {"ten", 2}, {"one", 6}})
+        combo->child<MovieClip>("num")->child<MovieClip>(place)->gotoAndStop(digit);
+    ticks(3);
+    draw("combo_popup");
+    scene->removeChild(*combo);
+
+    auto result = std::make_shared<mc_result_object>(52340, 12000);
+    result->y = 100;
+    scene->addChild(result);
+    result->AnimeStart();
+    ticks(100);
+    shot("result_counting", result, 1);
+    ticks(200);
+    shot("result_done", result, 20);
+
+    Global::G_CONTINUE_NUM = 2;
+    shot("continue_prompt", std::make_shared<mc_gameover_object>(), 2);
+    Global::G_CONTINUE_NUM = 0;
+    Global::G_GAMEOVER_STATE = Global::G_BOSS_MODE;
+    shot("game_over", std::make_shared<mc_gameover_object>(), 30);
+
+    for (auto [name, frame] : {std::pair{"mc_cutin_object_2", 22}, {"mc_cutin_pelk_object", 17}, {"mc_finish_cutin_object2", 19}}) {
+        auto cutin = ClipRegistry::create(name);
+        scene->addChild(cutin);
+        cutin->gotoAndPlay(2);
+        ticks(frame);
+        shot(name, cutin, 1);
     }
 }
 
