@@ -200,6 +200,19 @@ std::string Amf3Reader::readString() {
     return s;
 }
 
+void Amf3Reader::checkCount(std::size_t count, const char* what) const {
+    if (count > maxEntries_)
+        throw Amf3Error(std::string("an ") + what + " of " + std::to_string(count) + " entries at byte " +
+                        std::to_string(pos_) + " is longer than any this file holds");
+}
+
+void Amf3Reader::readMembers(Amf3Value& into, int depth) {
+    for (std::string name = readString(); !name.empty(); name = readString()) {
+        checkCount(into.members.size() + 1, into.type == Amf3Value::Type::Array ? "array" : "object");
+        into.members.emplace_back(name, readValue(depth + 1));
+    }
+}
+
 Amf3Value Amf3Reader::readValue(int depth) {
     if (depth > MaxDepth) throw Amf3Error("values nested too deeply");
     std::size_t at = pos_;
@@ -244,10 +257,10 @@ Amf3Value Amf3Reader::readValue(int depth) {
             std::size_t count = ref >> 1;
             // Every element takes at least one byte.
             if (count > bytes_.size() - pos_) throw Amf3Error("array runs past the end of the record");
+            checkCount(count, "array");
             v.type = T::Array;
             complexes_.push_back(v);
-            for (std::string name = readString(); !name.empty(); name = readString())
-                v.members.emplace_back(name, readValue(depth + 1));
+            readMembers(v, depth);
             v.dense.reserve(count);
             for (std::size_t i = 0; i < count; ++i) v.dense.push_back(readValue(depth + 1));
             return v;
@@ -259,8 +272,7 @@ Amf3Value Amf3Reader::readValue(int depth) {
             v.type = T::Object;
             complexes_.push_back(v);
             readString();  // class name; the records are anonymous
-            for (std::string name = readString(); !name.empty(); name = readString())
-                v.members.emplace_back(name, readValue(depth + 1));
+            readMembers(v, depth);
             return v;
         }
         default:

@@ -2,6 +2,7 @@
 // The part of AMF3 the save records use: anonymous dynamic objects, strings and dates with
 // references, integers, doubles, null, and arrays with dense and associative parts. Undefined,
 // false and true are read too. Each record is written and read on its own reference tables.
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -51,10 +52,12 @@ private:
 std::string amf3Encode(const Amf3Value& value);
 
 // Reads values one after another; each `readRecord` starts fresh reference tables. Truncated or
-// malformed input throws Amf3Error and never reads past the end.
+// malformed input throws Amf3Error and never reads past the end, nor makes an array (either part)
+// or an object of more than `maxEntries` entries.
 class Amf3Reader {
 public:
-    explicit Amf3Reader(std::string_view bytes) : bytes_(bytes) {}
+    explicit Amf3Reader(std::string_view bytes, std::size_t maxEntries = SIZE_MAX)
+        : bytes_(bytes), maxEntries_(maxEntries) {}
     Amf3Value readRecord();
     bool atEnd() const { return pos_ >= bytes_.size(); }
     std::size_t position() const { return pos_; }
@@ -65,8 +68,12 @@ private:
     std::uint32_t readU29();
     double readDouble();
     std::string readString();
+    // Reads "name, value" pairs up to the empty name.
+    void readMembers(Amf3Value& into, int depth);
+    void checkCount(std::size_t count, const char* what) const;
 
     std::string_view bytes_;
+    std::size_t maxEntries_;
     std::size_t pos_ = 0;
     std::vector<std::string> strings_;
     std::vector<Amf3Value> complexes_;  // dates keep their value; arrays and objects a placeholder

@@ -62,9 +62,21 @@ const std::vector<Field>& fields() {
     };
     return table;
 }
+
+std::vector<std::string> keys() {
+    std::vector<std::string> out;
+    for (const auto& f : fields()) out.push_back(f.key);
+    return out;
+}
+
+void apply(const std::string& key, const Amf3Value& value, std::vector<std::string>& repairs) {
+    for (const auto& f : fields())
+        if (key == f.key && !f.set(value))
+            repairs.push_back("the value of \"" + key + "\" is out of range; it keeps its default");
+}
 }  // namespace
 
-SaveDataBynary::SaveDataBynary() : file_(FILE_NAME, "Score", RECORD_COUNT) {}
+SaveDataBynary::SaveDataBynary() : file_(FILE_NAME, "Score", keys(), apply) {}
 
 std::vector<SaveRecord> SaveDataBynary::Records() {
     std::vector<SaveRecord> records;
@@ -73,18 +85,18 @@ std::vector<SaveRecord> SaveDataBynary::Records() {
 }
 
 void SaveDataBynary::ScoreChk() {
-    SaveFile::Loaded loaded = file_.load();
-    if (!loaded.existed) {
-        Global::G_INIT_SAVE_DATE.reset();
-        ScoreSave();
-        Global::G_GAME_INIT_FLAG = true;
-        return;
+    switch (file_.load()) {
+        case SaveFile::Loaded::Missing:
+            Global::G_INIT_SAVE_DATE.reset();
+            ScoreSave();
+            Global::G_GAME_INIT_FLAG = true;
+            break;
+        case SaveFile::Loaded::Repaired:  // write a sound file from what was read
+            ScoreSave();
+            break;
+        case SaveFile::Loaded::Sound:
+        case SaveFile::Loaded::Held: break;
     }
-    for (const auto& [key, value] : loaded.records)
-        for (const auto& f : fields())
-            if (key == f.key && !f.set(value)) file_.refuse(key);
-    // A damaged file was kept aside: write a sound one from what was read.
-    if (loaded.keptAside) ScoreSave();
 }
 
 bool SaveDataBynary::ScoreSave() { return file_.save(Records()); }

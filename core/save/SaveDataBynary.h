@@ -8,16 +8,17 @@ namespace tesk {
 class SaveDataBynary {
 public:
     static constexpr const char* FILE_NAME = "SaveScore.bin";
-    static constexpr int RECORD_COUNT = 14;
 
     SaveDataBynary();
     // Loads the file into Global, or creates it from the creation values (first run).
     void ScoreChk();
-    // Writes all 14 records from Global; false (and a message on stderr) when the write failed.
+    // Writes all 14 records from Global; false (and a message on stderr) when the write failed or
+    // the file is left alone this run.
     bool ScoreSave();
 
     // The 14 records from the current values of Global, in file order.
     static std::vector<SaveRecord> Records();
+    const SaveFile& File() const { return file_; }
 
 private:
     SaveFile file_;

@@ -1,6 +1,6 @@
 #include "core/save/TrophySaveData.h"
 
-#include <optional>
+#include <charconv>
 #include <functional>
 
 #include "core/Global.h"
@@ -35,22 +35,57 @@ const std::vector<ArrayField>& fields() {
     return table;
 }
 
+std::vector<std::string> keys() {
+    std::vector<std::string> out;
+    for (const auto& f : fields()) out.push_back(f.key);
+    return out;
+}
+
+// The slot an associative entry names ("7"), or -1.
+int slotOf(const std::string& name) {
+    int slot = -1;
+    auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), slot);
+    return ec == std::errc() && end == name.data() + name.size() && !name.empty() && name[0] != '-' ? slot : -1;
+}
+
 // Slots `first`..`length - 1` from the dense part by position or the associative part by decimal
-// index, each 0 or 1; nothing when the array is of another length or a slot is missing or bad.
-std::optional<std::vector<int>> readSlots(const Amf3Value& arr, const ArrayField& f) {
-    if (arr.type != Amf3Value::Type::Array) return std::nullopt;
-    if (!arr.dense.empty() && static_cast<int>(arr.dense.size()) != f.length) return std::nullopt;
-    std::vector<int> slots(static_cast<std::size_t>(f.length), 0);
-    for (int i = f.first; i < f.length; ++i) {
-        const Amf3Value* v = i < static_cast<int>(arr.dense.size()) ? &arr.dense[static_cast<std::size_t>(i)]
-                                                                   : arr.find(std::to_string(i));
-        if (!v || !assignWhole(*v, 0, 1, slots[static_cast<std::size_t>(i)])) return std::nullopt;
+// index, each 0 or 1. A slot that is missing or bad keeps its value and is named in `repairs`.
+void readSlots(const ArrayField& f, const Amf3Value& arr, std::vector<std::string>& repairs) {
+    const std::string name = std::string("\"") + f.key + "\"";
+    if (arr.type != Amf3Value::Type::Array) {
+        repairs.push_back(name + " is not an array; its slots keep their defaults");
+        return;
     }
-    return slots;
+    const auto dense = static_cast<int>(arr.dense.size());
+    if (dense > f.length)
+        repairs.push_back(name + " holds " + std::to_string(dense) + " slots, more than its " + std::to_string(f.length));
+    int strays = 0;
+    for (const auto& [entry, value] : arr.members) {
+        int slot = slotOf(entry);
+        if (slot < f.first || slot >= f.length || slot < dense) ++strays;
+    }
+    if (strays) repairs.push_back(name + " holds " + std::to_string(strays) + " entries that are no slots of it");
+    std::string bad;
+    for (int i = f.first; i < f.length; ++i) {
+        const Amf3Value* v = i < dense ? &arr.dense[static_cast<std::size_t>(i)] : arr.find(std::to_string(i));
+        int slot = 0;
+        if (v && assignWhole(*v, 0, 1, slot)) {
+            f.set(i, slot);
+            continue;
+        }
+        if (!bad.empty()) bad += ", ";
+        bad += std::to_string(i);
+    }
+    if (!bad.empty()) repairs.push_back(name + " slots " + bad + " are missing or not 0 or 1; they keep their defaults");
+}
+
+void apply(const std::string& key, const Amf3Value& value, std::vector<std::string>& repairs) {
+    for (const auto& f : fields())
+        if (key == f.key) readSlots(f, value, repairs);
 }
 }  // namespace
 
-TrophySaveData::TrophySaveData() : file_(FILE_NAME, "Arr", RECORD_COUNT) {}
+TrophySaveData::TrophySaveData() : file_(FILE_NAME, "Arr", keys(), apply) {}
 
 std::vector<SaveRecord> TrophySaveData::Records() {
     std::vector<SaveRecord> records;
@@ -64,26 +99,20 @@ std::vector<SaveRecord> TrophySaveData::Records() {
 
 void TrophySaveData::TrophyChk() {
     for (int id = 1; id <= TrophyParam::TROPHY_COUNT; ++id) TrophyParam::T_CONECT_SUCCESS_ARR.set(id, 0);
-    SaveFile::Loaded loaded = file_.load();
-    if (!loaded.existed) {
-        TrophyParam::T_SUCCESS_ARR.clear();
-        TrophyParam::T_ALL_TREANING_CHK_ARR.clear();
-        TrophyParam::T_ALL_LIFE_GET_CHK_ARR.clear();
-        TrophySave();
-        Global::G_GAME_INIT_FLAG = true;
-        return;
+    switch (file_.load()) {
+        case SaveFile::Loaded::Missing:
+            TrophyParam::T_SUCCESS_ARR.clear();
+            TrophyParam::T_ALL_TREANING_CHK_ARR.clear();
+            TrophyParam::T_ALL_LIFE_GET_CHK_ARR.clear();
+            TrophySave();
+            Global::G_GAME_INIT_FLAG = true;
+            break;
+        case SaveFile::Loaded::Repaired:  // write a sound file from what was read
+            TrophySave();
+            break;
+        case SaveFile::Loaded::Sound:
+        case SaveFile::Loaded::Held: break;
     }
-    for (const auto& [key, value] : loaded.records)
-        for (const auto& f : fields()) {
-            if (key != f.key) continue;
-            auto slots = readSlots(value, f);
-            if (!slots) {
-                file_.refuse(key);
-                continue;
-            }
-            for (int i = f.first; i < f.length; ++i) f.set(i, (*slots)[static_cast<std::size_t>(i)]);
-        }
-    if (loaded.keptAside) TrophySave();
 }
 
 bool TrophySaveData::TrophySave() { return file_.save(Records()); }

@@ -8,15 +8,16 @@ namespace tesk {
 class TrophySaveData {
 public:
     static constexpr const char* FILE_NAME = "TrophySaveData.bin";
-    static constexpr int RECORD_COUNT = 4;
 
     TrophySaveData();
     // Loads the file into TrophyParam, or creates it with nothing earned (first run).
     void TrophyChk();
-    // Writes the four arrays, each from its own values.
+    // Writes the four arrays, each from its own values; false when the write failed or the file is
+    // left alone this run.
     bool TrophySave();
 
     static std::vector<SaveRecord> Records();
+    const SaveFile& File() const { return file_; }
 
 private:
     SaveFile file_;

@@ -1,7 +1,6 @@
 #include "platform/services/DeviceId.h"
 
 #include <sys/random.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,11 +37,10 @@ bool isWellFormedDeviceId(const std::string& text) {
 }
 
 std::string loadOrMakeDeviceId(const PrivateStorage& storage) {
-    FileRead stored = storage.read(DeviceIdFile);
-    if (stored.ok && isWellFormedDeviceId(stored.bytes)) {
-        ::chmod((storage.folder() + "/" + DeviceIdFile).c_str(), 0600);
-        return stored.bytes;
-    }
+    storage.removeLeftoverTemporaries(DeviceIdFile);
+    // A link at the name is not followed: a new id then replaces the link itself.
+    FileRead stored = storage.readPrivate(DeviceIdFile);
+    if (stored.ok && isWellFormedDeviceId(stored.bytes)) return stored.bytes;
     std::string id = randomHex128();
     std::string error;
     if (!storage.write(DeviceIdFile, id, &error)) std::fprintf(stderr, "tesk: the device id is not kept: %s\n", error.c_str());

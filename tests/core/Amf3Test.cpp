@@ -117,5 +117,22 @@ TEST(Amf3, TruncatedOrMalformedInputIsRejected) {
     EXPECT_THROW(Amf3Reader(nested).readRecord(), Amf3Error);
 }
 
+
+// The cap bounds what a crafted file can make the reader build, whatever part holds the entries.
+TEST(Amf3, NoArrayOrObjectBeyondTheCap) {
+    auto withEntries = [](int n) {
+        Amf3Value dense = Amf3Value::array(std::vector<Amf3Value>(static_cast<std::size_t>(n), Amf3Value::fromNumber(1)));
+        Amf3Value assoc = Amf3Value::array({});
+        std::vector<std::pair<std::string, Amf3Value>> members;
+        for (int i = 0; i < n; ++i) {
+            assoc.members.emplace_back(std::to_string(i), Amf3Value::fromNumber(1));
+            members.emplace_back("m" + std::to_string(i), Amf3Value::null());
+        }
+        return std::vector<std::string>{amf3Encode(dense), amf3Encode(assoc), amf3Encode(Amf3Value::object(members))};
+    };
+    for (const auto& fits : withEntries(17)) EXPECT_NO_THROW(Amf3Reader(fits, 17).readRecord());
+    for (const auto& over : withEntries(18)) EXPECT_THROW(Amf3Reader(over, 17).readRecord(), Amf3Error);
+}
+
 }  // namespace
 }  // namespace tesk

@@ -1,6 +1,7 @@
 // The native extension: the scriptable fake and the desktop implementation.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "TempFolder.h"
 #include "TestRuntime.h"
@@ -115,6 +116,25 @@ TEST_F(DesktopNativeTest, MalformedDeviceIdIsReplaced) {
     }
     ASSERT_TRUE(storage.write(DeviceIdFile, good));
     EXPECT_EQ(loadOrMakeDeviceId(storage), good);
+}
+
+// The id file is opened without following links: a link planted at its name is replaced by a
+// new id, and the file it pointed at keeps its bytes and mode.
+TEST_F(DesktopNativeTest, ALinkAtTheDeviceIdIsNotFollowed) {
+    const std::string good(32, 'b');
+    dir.put("elsewhere", good);
+    ASSERT_EQ(::chmod((dir / "elsewhere").c_str(), 0644), 0);
+    ASSERT_TRUE(storage.write("placeholder", ""));  // makes the folder
+    ASSERT_EQ(::symlink((dir / "elsewhere").c_str(), (storage.folder() + "/" + DeviceIdFile).c_str()), 0);
+    std::string id = loadOrMakeDeviceId(storage);
+    EXPECT_NE(id, good);
+    EXPECT_EQ(dir.get("elsewhere"), good);
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "elsewhere").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    ASSERT_EQ(::lstat((storage.folder() + "/" + DeviceIdFile).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode)) << "the link is still there";
+    EXPECT_EQ(storage.read(DeviceIdFile).bytes, id);
 }
 
 TEST_F(DesktopNativeTest, ResumeAnswersDoYesOnALaterTick) {
