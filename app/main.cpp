@@ -5,6 +5,7 @@
 
 #include "app/Display.h"
 #include "app/Options.h"
+#include "app/RequiredClips.h"
 #include "app/Services.h"
 #include "app/Sound.h"
 #include "platform/ClipDefinition.h"
@@ -34,6 +35,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tesk: %s\n", err.c_str());
     for (auto& err : BitmapLibrary::global().loadFolder(shippedFolder("assets/bitmaps")))
         std::fprintf(stderr, "tesk: %s\n", err.c_str());
+    if (auto problems = requiredClipProblems(); !problems.empty()) {
+        for (auto& p : problems) std::fprintf(stderr, "tesk: cannot start: %s\n", p.c_str());
+        return 1;
+    }
     installFileServices(opt);
 
     Runtime rt;

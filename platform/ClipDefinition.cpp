@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/ClipCycles.h"
 #include "platform/DefinitionFolder.h"
 
 namespace tesk {
@@ -266,10 +267,21 @@ void ClipLibrary::addFromJson(const std::string& name, const std::string& text) 
 }
 
 std::vector<std::string> ClipLibrary::loadFolder(const std::string& folder) {
-    return loadDefinitions(folder, "clip", [this](const std::string& name, const std::string& text) {
+    auto errors = loadDefinitions(folder, "clip", [this](const std::string& name, const std::string& text) {
         if (defs_.count(name)) throw std::runtime_error("a second definition of \"" + name + "\"");
         addFromJson(name, text);
     });
+    for (const auto& cycle : containmentCycles(defs_)) {
+        std::string names;
+        for (const auto& name : cycle) {
+            names += (names.empty() ? "\"" : ", \"") + name + "\"";
+            defs_.erase(name);
+        }
+        errors.push_back(folder + ": " +
+                         (cycle.size() == 1 ? "clip " + names + " contains itself; it is not loaded"
+                                            : "clips " + names + " contain one another; they are not loaded"));
+    }
+    return errors;
 }
 
 std::shared_ptr<const ClipDefinition> ClipLibrary::find(const std::string& name) const {

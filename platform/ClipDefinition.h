@@ -79,7 +79,8 @@ class ClipLibrary {
 public:
     static ClipLibrary& global();
 
-    // Loads every *.json below the folder; returns the errors found (file: message).
+    // Loads every *.json below the folder; returns the errors found (file: message). Clips that
+    // contain themselves, directly or through others, are named and not kept.
     std::vector<std::string> loadFolder(const std::string& folder);
     // Parses one definition; throws std::runtime_error naming what is wrong.
     void addFromJson(const std::string& name, const std::string& json);

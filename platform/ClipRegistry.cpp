@@ -75,4 +75,11 @@ const ClipContract* ClipRegistry::contract(const std::string& className) {
     return it == table().end() ? nullptr : &it->second.contract;
 }
 
+std::vector<std::string> ClipRegistry::problems(const std::string& className) {
+    auto def = ClipLibrary::global().find(className);
+    if (!def) return {"has no loaded definition"};
+    const ClipContract* c = contract(className);
+    return c ? c->check(*def) : std::vector<std::string>{};
+}
+
 }  // namespace tesk

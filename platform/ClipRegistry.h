@@ -48,6 +48,9 @@ public:
     }
     static std::vector<std::string> classNames();
     static const ClipContract* contract(const std::string& className);
+    // What keeps the class's clips from working as its code expects: no loaded definition, or
+    // each breach of its contract; empty when it is fit.
+    static std::vector<std::string> problems(const std::string& className);
 };
 
 // Registers a clip class with a default constructor under its own name.

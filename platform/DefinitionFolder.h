@@ -7,7 +7,8 @@
 namespace tesk {
 
 // Calls `add(name, text)` for every definition below the folder, in path order; returns one
-// line ("file: message") for each that throws, or for the folder itself when it is missing.
+// line ("file: message") for each that cannot be read or throws, or for the folder itself when
+// it is missing.
 std::vector<std::string> loadDefinitions(const std::string& folder, const std::string& kind,
                                          const std::function<void(const std::string&, const std::string&)>& add);
 

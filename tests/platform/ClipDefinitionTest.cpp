@@ -1,8 +1,11 @@
 // Reading clip definitions and holding them against their classes' contracts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/ClipDefinition.h"
 #include "platform/ClipRegistry.h"
+#include "services/TempFolder.h"
 
 namespace tesk {
 namespace {
@@ -77,12 +80,7 @@ TEST(ClipContract, NamesEveryBreach) {
 TEST(AssetContracts, EveryClassMatchesItsDefinition) {
     for (auto& name : ClipRegistry::classNames()) {
         if (name.rfind("t_", 0) == 0) continue;  // test-local classes
-        auto def = ClipLibrary::global().find(name);
-        if (!def) {
-            ADD_FAILURE() << name << ": no definition under assets/clips";
-            continue;
-        }
-        for (auto& p : ClipRegistry::contract(name)->check(*def)) ADD_FAILURE() << name << " " << p;
+        for (auto& p : ClipRegistry::problems(name)) ADD_FAILURE() << name << " " << p;
     }
 }
 
@@ -90,6 +88,49 @@ TEST(AssetContracts, ShippedDefinitionsAllParse) {
     ClipLibrary lib;
     auto errors = lib.loadFolder(TESK_SOURCE_DIR "/assets/clips");
     for (auto& e : errors) ADD_FAILURE() << e;
+}
+
+
+// Making a clip that contains itself would never end: the loader names every such group and keeps
+// none of it, and keeps the rest (a clip used twice is no cycle).
+TEST(ClipLibrary, ClipsThatContainThemselvesAreNamedAndNotLoaded) {
+    testing::TempFolder dir;
+    auto clip = [&](const std::string& name, std::vector<std::string> children) {
+        std::string list;
+        for (auto& c : children) list += (list.empty() ? "" : ", ") + ("{\"name\": \"c\", \"class\": \"" + c + "\"}");
+        dir.put(name + ".json", "{\"children\": [" + list + "]}");
+    };
+    clip("self", {"self"});
+    clip("a", {"b"});
+    clip("b", {"c"});
+    clip("c", {"a", "leaf"});
+    clip("holder", {"a"});
+    clip("diamond", {"left", "right"});
+    clip("left", {"leaf"});
+    clip("right", {"leaf"});
+    clip("leaf", {"not_defined"});
+    ClipLibrary lib;
+    auto errors = lib.loadFolder(dir.path());
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("clips \"a\", \"b\", \"c\" contain one another"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("clip \"self\" contains itself"), std::string::npos) << errors[1];
+    EXPECT_EQ(lib.names(), (std::vector<std::string>{"diamond", "holder", "leaf", "left", "right"}));
+}
+
+// A definition that cannot be looked at is named and passed over; the rest load.
+TEST(ClipLibrary, UnreadableEntriesInTheFolderArePassedOver) {
+    testing::TempFolder dir;
+    dir.put("good.json", "{}");
+    dir.put("deeper/also_good.json", "{}");
+    std::filesystem::create_symlink("self.json", dir / "self.json");
+    std::filesystem::create_symlink("b.json", dir / "a.json");
+    std::filesystem::create_symlink("a.json", dir / "b.json");
+    std::filesystem::create_directory_symlink(dir.path(), dir / "deeper/up");  // not followed
+    ClipLibrary lib;
+    auto errors = lib.loadFolder(dir.path());
+    EXPECT_EQ(lib.names(), (std::vector<std::string>{"also_good", "good"}));
+    ASSERT_EQ(errors.size(), 3u);
+    for (auto& e : errors) EXPECT_NE(e.find("Too many levels of symbolic links"), std::string::npos) << e;
 }
 
 }  // namespace
