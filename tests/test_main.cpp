@@ -19,6 +19,14 @@ class FreshDataFolderPerTest : public ::testing::EmptyTestEventListener {
 
 }  // namespace
 
+// The build runs each test program to list its tests, without the tests' LSAN_OPTIONS: the caches of
+// the font and text libraries (tests/lsan.supp) are let through from here as well, and the D-Bus
+// connection's buffers that the window's display stack keeps for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libpango-1.0.so\nleak:libpangoft2-1.0.so\nleak:libpangocairo-1.0.so\n"
+           "leak:libglib-2.0.so\nleak:libgobject-2.0.so\nleak:libharfbuzz.so\nleak:libcairo.so\nleak:libdbus-1.so\n";
+}
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // Suite set-ups and anything else outside a test get a private folder too.

@@ -17,9 +17,6 @@
 
 extern char** environ;
 
-// The display stack keeps a D-Bus connection's buffers for the life of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
-
 namespace tesk {
 namespace {
 
