@@ -1,16 +1,44 @@
 // The foes read apart without labels: each episode's soldier, the red one beside the normal one,
-// the thrown weapons and the items, drawn at 720 x 1280. Set TESK_ENEMY_SHOTS=DIR to keep the
-// picture for a look.
+// the thrown weapons, the special enemy and the items. Silhouettes are compared as drawn; set
+// TESK_ENEMY_SHOTS=DIR to keep line-ups at 720 x 1280 for a look.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 
 #include "EnemyFixture.h"
+#include "platform/BitmapData.h"
 #include "platform/render/Renderer.h"
 
 namespace tesk::testing {
 namespace {
+
+// A clip drawn alone, centred in 240 x 240: the pixels it covers and their colours.
+struct Silhouette {
+    BitmapData picture{240, 240};
+    int count = 0;
+    explicit Silhouette(const DisplayObject& clip) {
+        picture.draw(clip, Matrix::translation(120, 120));
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 240; ++x) count += covers(x, y);
+    }
+    bool covers(int x, int y) const { return (picture.getPixel32(x, y) >> 24) > 32; }
+    // Of the pixels either covers, the share where only one does or their colours differ plainly.
+    double difference(const Silhouette& o) const {
+        int differ = 0, either = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 240; ++x) {
+                bool a = covers(x, y), b = o.covers(x, y);
+                if (!a && !b) continue;
+                ++either;
+                std::uint32_t p = picture.getPixel32(x, y), q = o.picture.getPixel32(x, y);
+                bool colour = false;
+                for (int shift : {0, 8, 16}) colour |= std::abs(int((p >> shift) & 255) - int((q >> shift) & 255)) > 64;
+                differ += a != b || colour;
+            }
+        return either ? double(differ) / either : 0;
+    }
+};
 
 class EnemyArt : public EnemyFixture {
 protected:
@@ -20,10 +48,9 @@ protected:
         scene->removeChild(*target);
     }
 
-    std::shared_ptr<EnemyBase> place(const std::string& cls, int kind, double x, double y,
-                                     const std::string& label = "") {
-        auto c = EnemyRegistry::create(cls, -1, 0, 0);
-        c->RedSet(kind);
+    std::shared_ptr<MovieClip> place(const std::string& cls, int kind, double x, double y, const std::string& label = "") {
+        auto c = ClipRegistry::create(cls);
+        if (auto e = std::dynamic_pointer_cast<EnemyBase>(c)) e->RedSet(kind);
         if (!label.empty()) c->gotoAndStop(label);
         c->x = x;
         c->y = y;
@@ -31,28 +58,58 @@ protected:
         return c;
     }
 
-    std::string shot(Renderer& r, const std::string& name) {
-        r.draw(stage());
+    void shot(const std::string& name) {
         const char* out = std::getenv("TESK_ENEMY_SHOTS");
-        if (!out) return "";
-        std::string path = std::string(out) + "/" + name + ".png", error;
-        EXPECT_TRUE(r.writePng(path, error)) << error;
-        return path;
+        if (!out) return;
+        Renderer r(720, 1280);
+        r.draw(stage());
+        std::string error;
+        EXPECT_TRUE(r.writePng(std::string(out) + "/" + name + ".png", error)) << error;
+    }
+
+    static void expectApart(const std::vector<std::pair<std::string, Silhouette>>& shapes) {
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            EXPECT_GT(shapes[i].second.count, 400) << shapes[i].first << " draws next to nothing";
+            for (std::size_t j = i + 1; j < shapes.size(); ++j)
+                EXPECT_GT(shapes[i].second.difference(shapes[j].second), 0.4)
+                    << shapes[i].first << " and " << shapes[j].first << " look alike";
+        }
     }
 };
 
-TEST_F(EnemyArt, SoldiersOfEachEpisodeNormalAndRed) {
+TEST_F(EnemyArt, EachEpisodesSoldierHasItsOwnFigureAndTheRedOneIsBigger) {
     const char* poses[] = {"normal", "attack", "defeat", "DuMove", "charge"};
+    std::vector<std::pair<std::string, Silhouette>> figures;
     for (int ep = 1; ep <= 5; ++ep) {
         Global::G_STORY_EPISODES = ep;
         std::string cls = "mc_enemy_object" + std::to_string(ep);
         double y = 110 + (ep - 1) * 180;
-        for (int p = 0; p < 5; ++p) place(cls, 0, 60 + p * 100, y, poses[p]);
-        place(cls, 8, 570, y, "red");
-        ticks(1);
+        auto normal = place(cls, 0, 60, y, poses[0]);
+        for (int p = 1; p < 5; ++p) place(cls, 0, 60 + p * 100, y, poses[p]);
+        auto red = place(cls, 8, 570, y, "red");
+        ticks(1);  // the red marking picks its episode's picture
+        Silhouette n(*normal), r(*red);
+        EXPECT_GT(r.count, n.count * 1.3) << cls << ": the red soldier stands out";
+        EXPECT_GT(r.difference(n), 0.4) << cls;
+        figures.emplace_back(cls, n);
     }
-    Renderer r(720, 1280);
-    shot(r, "soldiers");
+    expectApart(figures);
+    shot("soldiers");
+}
+
+TEST_F(EnemyArt, ThrownWeaponsSpecialEnemyAndItemsEachHaveTheirShape) {
+    std::vector<std::pair<std::string, Silhouette>> shapes;
+    const char* thrown[] = {"mc_arrow_object", "mc_knife_object", "mc_axe_object", "mc_barrel_object"};
+    for (int i = 0; i < 4; ++i) shapes.emplace_back(thrown[i], Silhouette(*place(thrown[i], 1, 90 + i * 150, 120, "normal")));
+    shapes.emplace_back("mc_moffin_object", Silhouette(*place("mc_moffin_object", 4, 120, 300, "normal")));
+    place("mc_moffin_object", 4, 320, 300, "finish");
+    place("mc_moffin_object", 4, 520, 300, "delete");
+    const char* items[] = {"mc_apple_object",   "mc_nashi_object", "mc_orange_object",
+                           "mc_onigiri_object", "mc_meat_object",  "mc_coriv_object"};
+    for (int i = 0; i < 6; ++i) shapes.emplace_back(items[i], Silhouette(*place(items[i], 0, 70 + i * 100, 480)));
+    ticks(1);
+    expectApart(shapes);
+    shot("thrown_and_items");
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ protected:
     bool paused = false;
     bool contactChecks = true;
     int contacts = 0;
+    int meatSignals = 0;  // steps after which a member asked for a meat item
+    int itemsTaken = 0;
     // m_bDamage of the sender when each delete event arrived.
     std::vector<bool> deletes;
     Scope battle;
@@ -83,6 +85,30 @@ protected:
         return clip;
     }
 
+    // An item as the battle makes one: just above the hero, its flight started, taken on contact.
+    template <class Item>
+    std::shared_ptr<Item> drop(double x, double y) {
+        auto item = std::make_shared<Item>(x, y);
+        scene->addChildAt(item, static_cast<std::size_t>(scene->getChildIndex(*hero) + 1));
+        item->funcEnemyMove(*target);
+        auto m = std::make_shared<Member>();
+        m->clip = item;
+        std::weak_ptr<Member> weak = m;
+        m->drive = Callback([this, weak] {
+            if (auto mm = weak.lock()) carry(*mm);
+        });
+        m->driven = true;
+        battle.onFrame(m->drive);
+        members_.push_back(m);
+        return item;
+    }
+    bool cutItem(EnemyBase& item) {
+        if (!item.m_bHitFlag) return false;
+        undrive(item);
+        item.TweenRemove();
+        return true;
+    }
+
     Member* find(const EnemyBase& clip) {
         for (auto& m : members_)
             if (m->clip.get() == &clip) return m.get();
@@ -133,11 +159,27 @@ private:
         }
         c.visible = true;
         c.funcEnemyMove(*target);
+        if (c.m_bItemFlag) ++meatSignals;
         if (contactChecks && c.m_bHitFlag && c.m_bDamage && touching(c)) {
             ++contacts;
             undrive(c);
             c.TweenStop();
             c.EnemyAction();
+        }
+    }
+
+    void carry(Member& m) {
+        auto& c = *m.clip;
+        if (paused) {
+            c.StopMotion();
+            return;
+        }
+        c.ResumeMotion();
+        if (contactChecks && touching(c)) {
+            ++itemsTaken;
+            undrive(c);
+            c.TweenStop();
+            c.visible = false;
         }
     }
 
