@@ -56,6 +56,28 @@ TEST_F(HudPictureTest, ThePlatesReachTheEdgesOfTheScreen) {
     }
 }
 
+// Where the formulas would leave a plate partly off the screen, the plates meet its top and bottom
+// edges. (On 640 x 1136 the formulas fit and leave a band above and below the plates.)
+TEST_F(HudPictureTest, OtherScreensKeepThePlatesOnTheEdges) {
+    for (auto [w, h] : {std::pair{768, 1024}, {320, 480}, {1280, 720}, {1080, 1920}}) {
+        Global::G_RESOLUTION_X = w;
+        Global::G_RESOLUTION_Y = h;
+        Renderer screen(w, h, 1);
+        GameUiBase ui(*scene);
+        ui.BackGraoundDraw(*scene);
+        ticks(1);
+        screen.draw(stage());
+        if (const char* shots = std::getenv("TESK_HUD_SHOTS")) {
+            std::string error;
+            EXPECT_TRUE(screen.writePng(std::string(shots) + "/hud_" + std::to_string(w) + "x" + std::to_string(h) + ".png", error));
+        }
+        const BitmapData& f = screen.frame();
+        EXPECT_NE(f.getPixel32(w / 2, 0) & 0xffffff, 0u) << w << "x" << h;
+        EXPECT_NE(f.getPixel32(w / 2, h - 1) & 0xffffff, 0u) << w << "x" << h;
+        ui.UiDelete();
+    }
+}
+
 // Each overlay on top of the HUD, at a moment where it shows what it is for; the overlay changes
 // the picture where it stands.
 TEST_F(HudPictureTest, OverlaysAndCutinsShowOverTheHud) {
