@@ -10,7 +10,9 @@ namespace tesk {
 
 enum class DataEncoding { Word16, SignedByte, Float32 };
 
-std::vector<std::vector<double>> decodeRecords(std::string_view bytes, DataEncoding encoding, int width);
+using DataRecords = std::vector<std::vector<double>>;
+
+DataRecords decodeRecords(std::string_view bytes, DataEncoding encoding, int width);
 // Integer records of Word16 or SignedByte files.
 std::vector<std::vector<int>> decodeIntRecords(std::string_view bytes, DataEncoding encoding, int width);
 // The bytes of the given values (each assumed to fit its encoding).

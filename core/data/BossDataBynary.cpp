@@ -28,14 +28,8 @@ void BossDataBynary::DistributeEarly(const DataRecords& records) {
 }
 
 BossDataBynary::BossDataBynary(int) {
-    const int stage = Global::G_STORY_EPISODES;
-    reader_.load(datafiles::bossParam(stage), [this, stage](const DataRecords& params) {
-        // The boss's full life divides its gauge and the life kept over a continue.
-        DataRecords rows = params;
-        for (std::size_t r = 0; r < rows.size(); ++r)
-            rows[r][0] = DataFileLoader::nonZeroDivisor(static_cast<int>(rows[r][0]), datafiles::bossParam(stage),
-                                                        static_cast<int>(r), 0);
-        m_aBossParam = textRows(rows);
+    reader_.load(datafiles::bossParam(Global::G_STORY_EPISODES), [this](const DataRecords& params) {
+        m_aBossParam = textRows(params);
         reader_.load(datafiles::paramater("Confront_Renda_Param"), [this](const DataRecords& renda) {
             DistributeRenda(renda);
             reader_.load(datafiles::paramater("Confront_Early_Param"), [this](const DataRecords& early) {

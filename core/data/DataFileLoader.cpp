@@ -34,15 +34,23 @@ void DataFileLoader::load(const std::string& path, std::function<void(const Data
                  std::to_string(layout.width) + " values; the game needs " + std::to_string(layout.minRecords));
             return;
         }
+        report(layout.path, applyDataRules(layout.path, records));
         parsed(records);
     });
 }
 
-int DataFileLoader::nonZeroDivisor(int value, const std::string& path, int row, int column) {
-    if (value != 0) return value;
-    std::fprintf(stderr, "tesk: data file %s, row %d, column %d: 0 cannot divide; using 1\n", path.c_str(), row,
-                 column);
-    return 1;
+void DataFileLoader::report(const std::string& path, const std::vector<DataProblem>& problems) {
+    constexpr std::size_t MaxLines = 20;  // a file of garbage would say the same a hundred times
+    for (std::size_t i = 0; i < problems.size() && i < MaxLines; ++i) {
+        const auto& p = problems[i];
+        std::string where = p.row == DataProblem::AllRows ? "" : ", row " + std::to_string(p.row + 1);
+        std::string instead = p.replacement ? "using " + std::to_string(static_cast<int>(*p.replacement)) : "played as it is";
+        std::fprintf(stderr, "tesk: data file %s%s, column %zu: %s; %s\n", path.c_str(), where.c_str(), p.column + 1,
+                     p.message.c_str(), instead.c_str());
+    }
+    if (problems.size() > MaxLines)
+        std::fprintf(stderr, "tesk: data file %s: %zu more values the game cannot play\n", path.c_str(),
+                     problems.size() - MaxLines);
 }
 
 }  // namespace tesk

@@ -1,17 +1,17 @@
 #pragma once
 // Reads one shipped data file at a time through the package-file service and hands its
-// complete records to the caller. A missing or too-short file is a failure that names the file,
-// reported once on stderr; the caller's chain then stops where it is.
+// complete records to the caller, each value the game cannot play replaced and named on stderr
+// (DataRules). A missing or too-short file is a failure that names the file, reported once on
+// stderr; the caller's chain then stops where it is.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/data/DataFiles.h"
+#include "core/data/DataRules.h"
 
 namespace tesk {
-
-using DataRecords = std::vector<std::vector<double>>;
 
 class DataFileLoader {
 public:
@@ -25,11 +25,10 @@ public:
     // Empty unless a file failed.
     const std::string& failure() const { return failure_; }
 
-    // Replaces a 0 that data would make a divisor by 1, and says so on stderr.
-    static int nonZeroDivisor(int value, const std::string& path, int row, int column);
-
 private:
     void fail(std::string message);
+    // Names on stderr each value the game cannot play and what it plays instead.
+    static void report(const std::string& path, const std::vector<DataProblem>& problems);
 
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool inFlight_ = false;

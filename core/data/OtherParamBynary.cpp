@@ -32,13 +32,6 @@ void fillArray(FixedArray<int, N>& array, const DataRecords& records, std::size_
     array = r < records.size() ? toArray<N>(records[r]) : FixedArray<int, N>{};
 }
 
-// The hero's life rate and the three technique costs divide the life and skill gauges.
-void fillHero(FixedArray<int, 6>& hero, const DataRecords& records, std::size_t r) {
-    fillArray(hero, records, r);
-    for (int col = 0; col < 4; ++col)
-        hero.set(col, DataFileLoader::nonZeroDivisor(hero[col], datafiles::paramater("TeskParam"),
-                                                     static_cast<int>(r), col));
-}
 }  // namespace
 
 int OtherParamBynary::StepCount() { return static_cast<int>(chain.size()); }
@@ -62,9 +55,9 @@ void OtherParamBynary::Distribute(int step, const DataRecords& records) {
             fillArray(OtherParam::MEAT_PARAM_ARR, records, 2);
             break;
         case 1:
-            fillHero(OtherParam::EASY_TESK_PARAM_ARR, records, 0);
-            fillHero(OtherParam::NORMAL_TESK_PARAM_ARR, records, 1);
-            fillHero(OtherParam::HARD_TESK_PARAM_ARR, records, 2);
+            fillArray(OtherParam::EASY_TESK_PARAM_ARR, records, 0);
+            fillArray(OtherParam::NORMAL_TESK_PARAM_ARR, records, 1);
+            fillArray(OtherParam::HARD_TESK_PARAM_ARR, records, 2);
             break;
         case 2: fillTable(OtherParam::COMBO_RENGEKI_PARAM_ARR, records); break;
         case 3: fillTable(OtherParam::COMBO_IAI_PARAM_ARR, records); break;

@@ -177,6 +177,15 @@ TEST(DataCheck, ValuesThatDoNotFitTheFileAreRejectedWhenRead) {
     }
 }
 
+// A value that is reported is not kept: the checks that follow convert every value to an integer.
+TEST(DataCheck, ARefusedValueIsHeldAsZeroNeverConverted) {
+    std::vector<std::string> errors;
+    DataTable t = parseTable(*datafiles::layoutOf(datafiles::paramater("TeskParam")), "1e20,nan,inf,-inf,1e400,7\n", errors);
+    EXPECT_EQ(errors.size(), 5u);
+    ASSERT_EQ(t.rows.size(), 1u);
+    EXPECT_EQ(t.rows[0], (std::vector<double>{0, 0, 0, 0, 0, 7}));
+}
+
 TEST(DataCheck, MissingTablesAreNamed) {
     std::vector<std::string> errors;
     readDataSet(TESK_SOURCE_DIR "/no-such-folder", errors);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,8 @@
 #include "core/data/BinaryRecords.h"
 #include "core/data/BossDataBynary.h"
 #include "core/data/DataFiles.h"
+#include "core/data/DataFileLoader.h"
+#include "core/data/DataRules.h"
 #include "core/data/LoadBynary.h"
 #include "core/data/OtherParamBynary.h"
 #include "core/data/ParamaterBynary.h"
@@ -127,19 +131,21 @@ TEST_F(LoaderTest, ZeroDivisorsFromTheHeroTableBecomeOne) {
         for (int col = 0; col < 4; ++col) EXPECT_EQ((*hero)[col], 1);
         EXPECT_EQ((*hero)[4], 0) << "the attack is no divisor";
     }
-    EXPECT_NE(err.find("Paramater/TeskParam.bin, row 0, column 1"), std::string::npos) << err;
+    EXPECT_NE(err.find("Paramater/TeskParam.bin, row 1, column 1: a life rate of 0 divides by zero; using 1"),
+              std::string::npos)
+        << err;
 }
 
 TEST_F(LoaderTest, EnemyPatternRows) {
     Global::G_STORY_EPISODES = 3;
     Global::G_DIFFICULTY_STRING = "Hard";
-    writePackageFile("enemy_data/Stage3_Hard_Enemy_Pattern.bin", std::string("\x00\x02\x03\x1E\x05\x08\xFB\x14\x00\x00"
+    writePackageFile("enemy_data/Stage3_Hard_Enemy_Pattern.bin", std::string("\x00\x02\x03\x1E\x05\x08\x02\xFB\x00\x00"
                                                                              "\x01\x02",
                                                                              12));
     LoadBynary loader(Global::G_STORY_NUM);
     tickUntilDone(loader);
     ASSERT_TRUE(loader.GetComp());
-    EXPECT_EQ(loader.DataGet(), (std::vector<std::string>{"0,2,3,30,5", "8,-5,20,0,0"}));
+    EXPECT_EQ(loader.DataGet(), (std::vector<std::string>{"0,2,3,30,5", "8,2,-5,0,0"}));
     loader.FlagReset();
     EXPECT_FALSE(loader.GetComp());
     loader.ObjDelete();
@@ -152,14 +158,16 @@ TEST_F(LoaderTest, BossDataChain) {
     writeRecords(datafiles::bossParam(5), 3);
     writeRecords(datafiles::paramater("Confront_Renda_Param"), 3);
     writeRecords(datafiles::paramater("Confront_Early_Param"), 2);
-    writeRecords(datafiles::bossPattern(5, "Easy"), 4);
+    // Motions the stage 5 boss has, thresholds that fall to a last phase at 0.
+    writePackageFile(datafiles::bossPattern(5, "Easy"),
+                     encodeValues({1, 30, 100, 9, 40, 100, 12, 50, 50, 3, 60, 0}, DataEncoding::Word16));
     BossDataBynary loader(Global::G_STORY_NUM);
     tickUntilDone(loader);
     ASSERT_TRUE(loader.GetComp()) << loader.GetFailure();
     ASSERT_EQ(loader.m_aBossParam.size(), 3u);
     EXPECT_EQ(loader.m_aBossParam[1], "101,102,103,104,105,106,107,108,109,110") << "stage 5 rows hold 10 values";
     ASSERT_EQ(loader.m_aBossPattern.size(), 4u);
-    EXPECT_EQ(loader.m_aBossPattern[3], "301,302,303");
+    EXPECT_EQ(loader.m_aBossPattern[3], "3,60,0");
     EXPECT_EQ(OtherParam::STAGE4_CONFRONT_RENDA_ARR[8], 209);
     EXPECT_EQ(OtherParam::STAGE5_CONFRONT_EARLY_ARR[0], 101);
 }
@@ -195,6 +203,33 @@ TEST_F(LoaderTest, ALoaderDroppedBeforeItsFileArrivesIsNotCalled) {
     { ParamaterBynary gone(0); }
     ticks(2);
     EXPECT_EQ(EnemyParam::E_EASY_SCORE_ARY[0], 0);
+}
+
+
+// A damaged package file of the right size loads all the same: every value the game cannot play
+// is named and replaced, so that what the game gets breaks no rule that has a replacement.
+TEST_F(LoaderTest, GarbageOfTheRightSizeLoadsAsValuesTheGameCanPlay) {
+    std::mt19937 rng(5);
+    for (const auto& layout : datafiles::all()) {
+        if (layout.encoding == DataEncoding::Float32) continue;
+        SCOPED_TRACE(layout.path);
+        std::string bytes(static_cast<std::size_t>(std::max(layout.minRecords, 40) * layout.width) *
+                              (layout.encoding == DataEncoding::Word16 ? 2 : 1),
+                          '\0');
+        for (auto& b : bytes) b = static_cast<char>(rng());
+        writePackageFile(layout.path, bytes);
+        DataFileLoader reader;
+        DataRecords got;
+        ::testing::internal::CaptureStderr();
+        reader.load(layout.path, [&](const DataRecords& records) { got = records; });
+        for (int i = 0; i < 5 && reader.inFlight(); ++i) ticks(1);
+        std::string err = ::testing::internal::GetCapturedStderr();
+        ASSERT_FALSE(got.empty()) << reader.failure();
+        for (const auto& p : applyDataRules(layout.path, got)) EXPECT_FALSE(p.replacement) << "left: " << p.message;
+        DataRecords original = decodeRecords(bytes, layout.encoding, layout.width);
+        bool damaged = !applyDataRules(layout.path, original).empty();
+        EXPECT_EQ(err.find("tesk: data file " + layout.path) != std::string::npos, damaged) << err;
+    }
 }
 
 }  // namespace

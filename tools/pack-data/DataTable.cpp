@@ -74,9 +74,11 @@ DataTable parseTable(const DataFileLayout& layout, const std::string& text, std:
             if (cell.empty() || ec != std::errc() || end != cell.data() + cell.size()) {
                 errors.push_back(at + ": \"" + cell + "\" is not a number");
                 bad = true;
+                v = 0;  // refused, so never converted
             } else if (!fits(v, layout.encoding)) {
                 errors.push_back(at + ": " + cell + " is not " + range(layout.encoding));
                 bad = true;
+                v = 0;
             }
             row.push_back(v);
         }

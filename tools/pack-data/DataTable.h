@@ -29,7 +29,8 @@ struct DataSet {
 // The table of a package path: "Paramater/ItemParam.bin" -> "Paramater/ItemParam.csv".
 std::string tableName(const std::string& packagePath);
 
-// Parses one table; rows of the wrong width and values that do not fit the encoding are errors.
+// Parses one table; rows of the wrong width and values that do not fit the encoding are errors
+// (such a value is held as 0, never converted).
 DataTable parseTable(const DataFileLayout& layout, const std::string& text, std::vector<std::string>& errors);
 // Reads every table the game ships from `dataDir`; a missing table is an error naming it.
 DataSet readDataSet(const std::filesystem::path& dataDir, std::vector<std::string>& errors);
