@@ -20,7 +20,6 @@ public:
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
-    bool hasWindow() const { return window_ != nullptr; }
     // Before each tick: the window's waiting events.
     void beforeTick();
     // After each tick: in the window, the wait for the next 30th of a second.

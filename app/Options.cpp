@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/Printable.h"
+#include "platform/TextNumbers.h"
+
 namespace tesk {
 
 const char* const UsageText =
@@ -23,26 +26,22 @@ const char* const UsageText =
 
 namespace {
 long long wholeNumber(const std::string& opt, const std::string& v, long long min) {
-    std::size_t used = 0;
     long long n = 0;
-    try {
-        n = std::stoll(v, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != v.size() || v.empty() || n < min)
-        throw std::runtime_error(opt + " takes a whole number of at least " + std::to_string(min) + ", not \"" + v + "\"");
+    if (!readWholeNumber(v, n) || n < min)
+        throw std::runtime_error(opt + " takes a whole number of at least " + std::to_string(min) + ", not \"" +
+                                 printable(v) + "\"");
     return n;
 }
 
 // "720x1280": each side a whole number from 1 to 4096.
 void deviceSize(const std::string& v, Options& o) {
     auto x = v.find('x');
-    if (x == std::string::npos) throw std::runtime_error("--device takes WxH, like 720x1280, not \"" + v + "\"");
+    if (x == std::string::npos)
+        throw std::runtime_error("--device takes WxH, like 720x1280, not \"" + printable(v) + "\"");
     o.deviceWidth = static_cast<int>(wholeNumber("--device width", v.substr(0, x), 1));
     o.deviceHeight = static_cast<int>(wholeNumber("--device height", v.substr(x + 1), 1));
     if (o.deviceWidth > 4096 || o.deviceHeight > 4096)
-        throw std::runtime_error("--device sides go up to 4096, not \"" + v + "\"");
+        throw std::runtime_error("--device sides go up to 4096, not \"" + printable(v) + "\"");
 }
 
 std::set<long long> frameList(const std::string& opt, const std::string& v) {
@@ -62,7 +61,7 @@ Options parseOptions(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
-            if (i + 1 >= argc) throw std::runtime_error(a + " needs a value");
+            if (i + 1 >= argc || !*argv[i + 1]) throw std::runtime_error(a + " needs a value");
             return argv[++i];
         };
         if (a == "--headless") o.headless = true;
@@ -77,10 +76,12 @@ Options parseOptions(int argc, char** argv) {
         else if (a == "--shot-every") o.shotEvery = wholeNumber(a, value(), 1);
         else if (a == "--out") o.outDir = value();
         else if (a == "--help" || a == "-h") o.help = true;
-        else throw std::runtime_error("unknown option \"" + a + "\"");
+        else throw std::runtime_error("unknown option \"" + printable(a) + "\"");
     }
-    if ((!o.shotAt.empty() || o.shotEvery > 0) && o.outDir.empty())
-        throw std::runtime_error("--shot-at and --shot-every need --out DIR");
+    if (o.wantsShots() && o.outDir.empty()) throw std::runtime_error("--shot-at and --shot-every need --out DIR");
+    if (!o.shotAt.empty() && o.runFrames() >= 0 && *o.shotAt.rbegin() > o.runFrames())
+        throw std::runtime_error("--shot-at " + std::to_string(*o.shotAt.rbegin()) + " is past the run's last frame " +
+                                 std::to_string(o.runFrames()));
     return o;
 }
 

@@ -20,6 +20,12 @@ struct Options {
     long long shotEvery = 0;     // and every N-th frame
     std::string outDir;          // where screenshots go
     bool help = false;
+
+    // A headless run without --frames stops after a minute of game time.
+    static constexpr long long HeadlessFrames = 30 * 60;
+    // The frames the run lasts: -1 until closed (a window without --frames).
+    long long runFrames() const { return frames.value_or(headless ? HeadlessFrames : -1); }
+    bool wantsShots() const { return !shotAt.empty() || shotEvery > 0; }
 };
 
 // Throws std::runtime_error with a message for the user when the arguments are wrong.

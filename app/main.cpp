@@ -4,12 +4,14 @@
 #include <memory>
 
 #include "app/Display.h"
+#include "app/FolderOptions.h"
 #include "app/Options.h"
 #include "app/RequiredClips.h"
 #include "app/Services.h"
 #include "app/Sound.h"
 #include "platform/ClipDefinition.h"
 #include "platform/Paths.h"
+#include "platform/Printable.h"
 #include "platform/Runtime.h"
 #include "platform/headless/InputScript.h"
 #include "platform/render/BitmapLibrary.h"
@@ -19,10 +21,8 @@ using namespace tesk;
 
 int main(int argc, char** argv) {
     Options opt;
-    InputScript input;
     try {
         opt = parseOptions(argc, argv);
-        if (!opt.inputFile.empty()) input = InputScript::load(opt.inputFile);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tesk: %s\n%s", e.what(), UsageText);
         return 2;
@@ -30,6 +30,14 @@ int main(int argc, char** argv) {
     if (opt.help) {
         std::fputs(UsageText, stdout);
         return 0;
+    }
+    InputScript input;
+    try {
+        checkFolderOptions(opt);
+        if (!opt.inputFile.empty()) input = InputScript::load(opt.inputFile);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tesk: %s\n", e.what());
+        return 2;
     }
     for (auto& err : ClipLibrary::global().loadFolder(shippedFolder("assets/clips")))
         std::fprintf(stderr, "tesk: %s\n", err.c_str());
@@ -44,7 +52,7 @@ int main(int argc, char** argv) {
     Runtime rt;
     rt.random().seed(opt.seed);
     if (!opt.traceFile.empty() && !rt.trace().open(opt.traceFile)) {
-        std::fprintf(stderr, "tesk: cannot write the trace file %s\n", opt.traceFile.c_str());
+        std::fprintf(stderr, "tesk: cannot write the trace file %s\n", printable(opt.traceFile).c_str());
         return 2;
     }
     rt.input().onBackDefault = [&rt] { rt.requestExit(); };
@@ -64,12 +72,16 @@ int main(int argc, char** argv) {
     }
 
     // In the window the game runs until it is closed, unless told otherwise.
-    long long frames = opt.frames.value_or(display->hasWindow() ? -1 : 30 * 60);
-    while ((frames < 0 || rt.frame() < frames) && !rt.exitRequested()) {
+    long long frames = opt.runFrames();
+    while ((frames < 0 || rt.frame() < frames) && !rt.exitRequested() && !rt.trace().failed()) {
         display->beforeTick();
         input.queueFrame(rt.frame() + 1, rt.input());
         rt.tick();
         display->afterTick();
     }
-    return display->failed() ? 1 : 0;
+    // A trace or a screenshot that is missing lines or frames is not a run that went well.
+    if (rt.trace().failed())
+        std::fprintf(stderr, "tesk: cannot write the trace file %s; the run was ended\n",
+                     printable(opt.traceFile).c_str());
+    return display->failed() || rt.trace().failed() ? 1 : 0;
 }

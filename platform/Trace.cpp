@@ -3,6 +3,7 @@
 namespace tesk {
 
 bool Trace::open(const std::string& path) {
+    failed_ = false;
     out_ = std::make_unique<std::ofstream>(path, std::ios::trunc);
     if (!*out_) {
         out_.reset();
@@ -17,6 +18,10 @@ void Trace::write(long long frame, const std::string& subject, const std::string
     if (out_) {
         *out_ << line << '\n';
         out_->flush();  // a crash still leaves the lines written so far
+        if (!*out_) {
+            out_.reset();
+            failed_ = true;
+        }
     }
 }
 

@@ -58,20 +58,62 @@ TEST(HeadlessRun, BadArgumentsAreNamedWithExitCode2) {
     struct Case {
         std::string args, says;
     };
-    auto badInput = scratch("bad.txt");
-    std::ofstream(badInput) << "1 press\n";
+    auto script = [](const std::string& name, const std::string& text) {
+        auto path = scratch(name);
+        std::ofstream(path) << text;
+        return path.string();
+    };
+    auto aFile = script("a-file.txt", "");
+    auto shots = scratch("shots").string();
     const Case cases[] = {
         {"--headless --frames many", "--frames"},
+        {"--headless --frames +5", "--frames"},
         {"--headless --bogus", "--bogus"},
+        {"--headless --device +720x+1280", "--device"},
+        {"--headless --device ' 720x1280'", "--device"},
         {"--headless --input /nonexistent/tesk-input", "/nonexistent/tesk-input"},
-        {"--headless --input " + badInput.string(), "line 1"},
+        {"--headless --input ''", "--input"},
+        {"--headless --input " + fs::temp_directory_path().string(), "folder"},
+        {"--headless --input /dev/zero", "larger than"},
+        {"--headless --input " + script("bad.txt", "1 press\n"), "line 1"},
+        {"--headless --input " + script("glued.txt", "5back\n"), "line 1"},
+        {"--headless --input " + script("backward.txt", "9 back\n5 back\n"), "line 2"},
+        {"--headless --input " + script("binary.txt", std::string(100000, '\x07')), "line 1"},
         {"--headless --trace /nonexistent/dir/trace.txt", "trace"},
+        {"--headless --frames 5 --shot-at 6 --out " + shots, "--shot-at 6"},
+        {"--headless --shot-at 1801 --out " + shots, "--shot-at 1801"},  // the run's own 1800 frames
+        {"--headless --frames 5 --shot-at 1 --out /proc", "--out /proc"},
+        {"--headless --frames 5 --shot-at 1 --out " + aFile, "--out"},
+        {"--headless --package /nonexistent/tesk-package", "--package"},
+        {"--headless --save-dir " + aFile, "--save-dir"},
+        {"--headless --save-dir " + aFile + "/saves", "--save-dir"},
     };
     for (auto& c : cases) {
         auto r = tesk(c.args);
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
+        EXPECT_LT(r.err.size(), 2000u) << c.args << ": a short message, not the input echoed";
     }
+}
+
+// The README's own input example runs as it stands, comments after actions included.
+TEST(HeadlessRun, TheDocumentedInputRuns) {
+    auto input = scratch("readme.txt");
+    std::ofstream(input) << "# frame action\n12 press 320 480\n13 move 400 480\n14 release 400 480\n"
+                            "20 back          # the hardware back key\n30 focus out     # the app loses focus\n"
+                            "40 focus in\n50 exit\n";
+    auto r = tesk("--headless --frames 60 --input " + input.string());
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+// A trace that stops being written ends the run as a failure, said once.
+TEST(HeadlessRun, ATraceThatCannotBeWrittenFailsTheRun) {
+    auto r = tesk("--headless --frames 60 --trace /dev/full");
+    EXPECT_EQ(r.status, 1) << r.err;
+    const std::string message = "cannot write the trace file /dev/full";
+    auto said = r.err.find(message);
+    ASSERT_NE(said, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(message, said + 1), std::string::npos) << r.err;
 }
 
 TEST(HeadlessRun, SameSeedSameTrace) {

@@ -139,15 +139,82 @@ TEST_F(InputTest, ScriptedInputArrivesOnItsFrame) {
     EXPECT_EQ(focus, (std::vector<std::string>{"out", "in"}));
 }
 
+// The README's own example, comments after actions included.
+TEST(InputScript, ReadsTheDocumentedForms) {
+    auto script = InputScript::parse(
+        "# frame action\n"
+        "12 press 320 480\n"
+        "13 move -40.5 .5\r\n"
+        "14\trelease 400 480\n"
+        "20 back          # the hardware back key\n"
+        "30 focus out     # the app loses focus\n"
+        "30 focus in#at once\n"
+        "50 exit\n"
+        "   # indented comment\n");
+    std::vector<std::pair<long long, InputAction::Kind>> got;
+    for (auto& [frame, a] : script.actions) got.emplace_back(frame, a.kind);
+    using K = InputAction::Kind;
+    EXPECT_EQ(got, (std::vector<std::pair<long long, K>>{{12, K::Press}, {13, K::Move}, {14, K::Release},
+                                                         {20, K::Back}, {30, K::FocusOut}, {30, K::FocusIn},
+                                                         {50, K::Exit}}));
+    auto move = script.actions.find(13)->second;
+    EXPECT_DOUBLE_EQ(move.x, -40.5);
+    EXPECT_DOUBLE_EQ(move.y, 0.5);
+}
+
 TEST(InputScript, BadLinesAreNamed) {
-    const char* bad[] = {"x press 1 2", "0 press 1 2", "3 jump", "3 press 1", "3 focus sideways", "3 back now"};
-    for (const char* line : bad) {
+    struct Case {
+        std::string text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"1 back\nx press 1 2\n", "line 2"},
+        {"1 back\n0 press 1 2\n", "line 2"},
+        {"1 back\n3 jump\n", "line 2"},
+        {"1 back\n3 press 1\n", "line 2"},
+        {"1 back\n3 focus sideways\n", "line 2"},
+        {"1 back\n3 back now\n", "line 2"},
+        {"1 back\n5back\n", "line 2"},
+        {"1 back\n+5 back\n", "line 2"},
+        {"1 back\n3 press +1 2\n", "line 2"},
+        {"1 back\n3 press nan 2\n", "line 2"},
+        {"1 back\n3 press 1e400 2\n", "line 2"},
+        {"1 back\n3 press 0x10 2\n", "line 2"},
+        {"1 back\n3 press 1..2 2\n", "line 2"},
+        {"1 back\n99999999999999999999 back\n", "line 2"},
+        {"5 back\n6 back\n4 back\n", "line 3: frame 4 comes after frame 6"},
+        {"1 back\n" + std::string(InputScript::MaxLineLength + 1, ' ') + "\n", "line 2: longer than"},
+        {"1 back\n2 back #" + std::string(InputScript::MaxLineLength, 'c') + "\n", "line 2: longer than"},
+    };
+    for (auto& c : cases) {
         try {
-            InputScript::parse(std::string("1 back\n") + line + "\n");
-            ADD_FAILURE() << "accepted: " << line;
+            InputScript::parse(c.text);
+            ADD_FAILURE() << "accepted: " << c.text;
         } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
         }
+    }
+}
+
+// A huge line of binary bytes is quoted short and escaped, never echoed raw.
+TEST(InputScript, TheQuotedLineIsShortAndPrintable) {
+    std::string junk = "1 \x1b[2J\x07\xff\xfe jump";
+    junk += std::string(900, '\x01');
+    try {
+        InputScript::parse(junk + "\n");
+        FAIL() << "accepted";
+    } catch (const std::runtime_error& e) {
+        std::string what = e.what();
+        EXPECT_LT(what.size(), 200u) << what;
+        for (unsigned char c : what) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << what;
+        EXPECT_NE(what.find("\\x1b[2J\\x07\\xff\\xfe"), std::string::npos) << what;
+    }
+    // Readable text stays readable.
+    try {
+        InputScript::parse("1 跳ぶ\n");
+        FAIL() << "accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("\"1 跳ぶ\""), std::string::npos) << e.what();
     }
 }
 
