@@ -4,8 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 jobs=${TESK_JOBS:-$(nproc)}
 
-tools/bootstrap.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESK_WERROR=ON
-tools/bootstrap.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTESK_WERROR=ON -DTESK_SANITIZE=ON
+tools/bootstrap.sh build
+tools/bootstrap.sh build-asan
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

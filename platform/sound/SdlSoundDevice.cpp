@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <cmath>
 #include <cstdint>
@@ -79,9 +80,16 @@ private:
 
 }  // namespace
 
+namespace {
+// ALSA prints lines of its own for each device it probes and cannot open; the error that SDL
+// hands back says it once, and the caller reports that.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+}  // namespace
+
 SdlSoundDevice::SdlSoundDevice(Runtime& runtime, SoundLibrary library)
     : SoundDevice(runtime, std::move(library)), mixer_(std::make_shared<Mixer>()) {
     if (g_mixer) throw std::runtime_error("only one SDL sound device at a time");
+    snd_lib_error_set_handler(quietAlsa);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw std::runtime_error(std::string("cannot start SDL audio: ") + SDL_GetError());
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
