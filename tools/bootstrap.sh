@@ -9,7 +9,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libstb-dev
-  libsdl2-dev libsdl2-mixer-dev libasound2-dev
+  libsdl2-dev libsdl2-mixer-dev libasound2-dev libx11-dev
   libcairo2-dev libpixman-1-dev libpango1.0-dev fonts-vlgothic
   libcurl4-openssl-dev openssl libssl-dev
   xvfb xauth

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/Runtime.h"
+#include "platform/sdl/FullScreenSupport.h"
 
 namespace tesk {
 
@@ -17,6 +18,10 @@ struct SdlWindow::Sdl {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     bool fullScreen = false;
+    // Full screen done by stretching the window over its display, where the desktop does not do it;
+    // `windowed` is where it goes back to.
+    bool stretched = false;
+    SDL_Rect windowed{};
     std::chrono::steady_clock::time_point nextFrame = std::chrono::steady_clock::now();
 
     ~Sdl() {
@@ -104,8 +109,7 @@ void SdlWindow::pumpEvents() {
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
                 input.queue({InputAction::Kind::Back});
             } else if (e.key.keysym.sym == SDLK_F11) {
-                sdl_->fullScreen = !sdl_->fullScreen;
-                SDL_SetWindowFullscreen(sdl_->window, sdl_->fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                toggleFullScreen();
             }
             break;
         case SDL_WINDOWEVENT:
@@ -117,6 +121,30 @@ void SdlWindow::pumpEvents() {
             break;
         }
     }
+}
+
+// The window's size in SDL always stays its real size on the screen, which the picture and the
+// pointer mapping follow.
+void SdlWindow::toggleFullScreen() {
+    SDL_Window* w = sdl_->window;
+    if (sdl_->stretched) {
+        SDL_SetWindowSize(w, sdl_->windowed.w, sdl_->windowed.h);
+        SDL_SetWindowPosition(w, sdl_->windowed.x, sdl_->windowed.y);
+        sdl_->stretched = false;
+    } else if (sdl_->fullScreen) {
+        SDL_SetWindowFullscreen(w, 0);
+    } else if (desktopDoesFullScreen(w)) {
+        SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(w)), &display) != 0) return;
+        SDL_GetWindowPosition(w, &sdl_->windowed.x, &sdl_->windowed.y);
+        SDL_GetWindowSize(w, &sdl_->windowed.w, &sdl_->windowed.h);
+        SDL_SetWindowPosition(w, display.x, display.y);
+        SDL_SetWindowSize(w, display.w, display.h);
+        sdl_->stretched = true;
+    }
+    sdl_->fullScreen = !sdl_->fullScreen;
 }
 
 void SdlWindow::present() {

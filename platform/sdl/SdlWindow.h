@@ -1,6 +1,7 @@
 #pragma once
 // The desktop window: shows the device screen scaled to fit the window, and turns the mouse
-// (touches arrive as mouse events), keys, focus and closing into the runtime's input.
+// (touches arrive as mouse events), keys, focus and closing into the runtime's input. F11 toggles
+// full screen.
 #include <memory>
 #include <string>
 
@@ -35,6 +36,7 @@ public:
     void setWindowSize(int width, int height);
 
 private:
+    void toggleFullScreen();
     struct Sdl;
     Runtime& rt_;
     Renderer renderer_;

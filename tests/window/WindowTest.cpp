@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "TestRuntime.h"
+#include "XWindowView.h"
 #include "platform/Shape.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -160,6 +161,67 @@ TEST_F(WindowTest, TheWindowShowsTheStageFittedBetweenBands) {
     EXPECT_EQ(pixel(400, 300), 0xff0000u);
     EXPECT_EQ(pixel(100, 300), 0u);  // beside the device screen
     EXPECT_EQ(pixel(400, 20), 0u);   // in the device screen's band above the stage
+}
+
+// Xvfb runs no window manager, so nothing answers a full-screen request: the window itself must
+// cover the screen, and what X shows and where presses land follow its real size both ways.
+TEST_F(WindowTest, FullScreenWithoutAWindowManagerShowsTheWholeStage) {
+    auto red = std::make_shared<Shape>();
+    red->graphics.beginFill(0xff0000);
+    red->graphics.drawRect(0, 0, 640, 960);
+    stage().addChild(red);
+    Point pressed;
+    Listener onPress([&](Event& e) {
+        auto& p = static_cast<PointerEvent&>(e);
+        pressed = {p.stageX, p.stageY};
+    });
+    stage().addEventListener(events::Press, onPress);
+    window = std::make_unique<SdlWindow>(*rt, 720, 1280, "tesk test");
+    SDL_Window* sdlWindow = SDL_GetWindowFromID(window->windowId());
+    XWindowView x(sdlWindow);
+    ASSERT_TRUE(x.valid());
+    // Frames as the game runs them, until the window has its size on the screen; SDL must agree.
+    auto settle = [&](std::pair<int, int> want) {
+        for (int i = 0; i < 100 && x.size() != want; ++i) {
+            SDL_Delay(10);
+            window->pumpEvents();
+            window->present();
+        }
+        window->pumpEvents();
+        window->present();
+        int w = 0, h = 0;
+        SDL_GetWindowSize(sdlWindow, &w, &h);
+        EXPECT_EQ(std::pair(w, h), x.size()) << "SDL's idea of the window";
+        return x.size() == want;
+    };
+    auto pressAt = [&](int px, int py) {
+        mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, px, py);
+        mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, px, py);
+        return pressed;
+    };
+    ASSERT_TRUE(settle({720, 1280}));
+
+    key(SDLK_F11);
+    ASSERT_TRUE(settle({1600, 1400})) << "the window covers the screen";
+    // 1600 x 1400 shows the device screen at 1.09375 from x 406.25; the stage inside it at 1.125
+    // from y 100 of the device screen, so from (406.25, 109.375) to (1193.75, 1290.625).
+    EXPECT_EQ(x.pixel(410, 113), 0xff0000ul) << "the stage's top left corner";
+    EXPECT_EQ(x.pixel(1190, 1287), 0xff0000ul) << "the stage's bottom right corner";
+    EXPECT_EQ(x.pixel(400, 700), 0ul) << "beside the device screen";
+    EXPECT_EQ(x.pixel(800, 105), 0ul) << "in the band above the stage";
+    Point centre = pressAt(800, 700), corner = pressAt(1193, 1290);
+    EXPECT_NEAR(centre.x, 320, 1e-6);
+    EXPECT_NEAR(centre.y, 480, 1e-6);
+    EXPECT_NEAR(corner.x, 639.3905, 1e-3);
+    EXPECT_NEAR(corner.y, 959.4921, 1e-3);
+
+    key(SDLK_F11);
+    ASSERT_TRUE(settle({720, 1280})) << "a second F11 gives the window back its size";
+    EXPECT_EQ(x.pixel(5, 105), 0xff0000ul);
+    EXPECT_EQ(x.pixel(360, 95), 0ul);
+    centre = pressAt(360, 640);
+    EXPECT_NEAR(centre.x, 320, 1e-6);
+    EXPECT_NEAR(centre.y, 480, 1e-6);
 }
 
 TEST_F(WindowTest, BackKeysFocusAndClosing) {
