@@ -28,6 +28,8 @@ const bool stripRegistered = ClipRegistry::add(
 constexpr Rect DRAG_BOUNDS{-2000, 0, 3000, 0};
 // An overlong swipe on the last page leaves the strip left of this.
 constexpr double PAST_LAST_PAGE = -1542;
+// Inside the viewer's frame, in its space: the only place the pages show.
+constexpr Rect PAGE_WINDOW{-286, -416, 572, 832};
 
 double pagePos(int page) {
     return page == 1 ? mc_tutoreal_object::page1posX
@@ -45,6 +47,8 @@ mc_tutoreal_object::mc_tutoreal_object() : DialogClip("mc_tutoreal_object", WAIT
     backDown_ = Listener([this](Event&) { BackPage(); });
     closeClick_ = Listener([this](Event&) { onClose(); });
     slide_ = Callback([this] { Slide(); });
+    clipPages_ = Callback([this] { clipPages(); });
+    addFrameScript(2, [this] { clipPages(); });
 }
 
 mc_tutoreal_object::~mc_tutoreal_object() { stopDragging(); }
@@ -58,6 +62,14 @@ void mc_tutoreal_object::onWait() {
     if (auto back = arrow("back_page")) back->visible = false;
     hookTurning(true);
     if (auto del = getChildByName("delete_btn")) m_scope.listen(*del, events::Click, closeClick_);
+    m_scope.onFrame(clipPages_);
+}
+
+// The mask stands in the strip's own space, so it moves against the strip wherever a drag or a
+// slide takes it.
+void mc_tutoreal_object::clipPages() {
+    if (auto s = strip())
+        s->mask.rect = Rect{PAGE_WINDOW.x - s->x, PAGE_WINDOW.y - s->y, PAGE_WINDOW.width, PAGE_WINDOW.height};
 }
 
 // The stage listeners and the slide go with the scope.
@@ -135,6 +147,7 @@ void mc_tutoreal_object::Slide() {
     auto s = strip();
     if (DeleteFlag || !s) return;
     s->x += (xPos - s->x) * 0.5;
+    clipPages();
     if (std::abs(xPos - s->x) < 3) EndSlide();
 }
 

@@ -44,6 +44,7 @@ private:
     void hookTurning(bool on);
     void showArrows(int frame);
     void stopDragging();
+    void clipPages();
 
     std::shared_ptr<MovieClip> strip() const { return child<MovieClip>("tutoreal"); }
     std::shared_ptr<MovieClip> arrow(const char* button) const { return child<MovieClip>(button); }
@@ -51,7 +52,7 @@ private:
     bool sliding_ = false;
     bool dragging_ = false;
     Listener dragStart_, press_, release_, nextDown_, backDown_, closeClick_;
-    Callback slide_;
+    Callback slide_, clipPages_;
 };
 
 }  // namespace tesk

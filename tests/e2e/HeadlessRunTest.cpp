@@ -64,7 +64,6 @@ TEST(HeadlessRun, BadArgumentsAreNamedWithExitCode2) {
         return path.string();
     };
     auto aFile = script("a-file.txt", "");
-    auto shots = scratch("shots").string();
     const Case cases[] = {
         {"--headless --frames many", "--frames"},
         {"--headless --frames +5", "--frames"},
@@ -80,10 +79,6 @@ TEST(HeadlessRun, BadArgumentsAreNamedWithExitCode2) {
         {"--headless --input " + script("backward.txt", "9 back\n5 back\n"), "line 2"},
         {"--headless --input " + script("binary.txt", std::string(100000, '\x07')), "line 1"},
         {"--headless --trace /nonexistent/dir/trace.txt", "trace"},
-        {"--headless --frames 5 --shot-at 6 --out " + shots, "--shot-at 6"},
-        {"--headless --shot-at 1801 --out " + shots, "--shot-at 1801"},  // the run's own 1800 frames
-        {"--headless --frames 5 --shot-at 1 --out /proc", "--out /proc"},
-        {"--headless --frames 5 --shot-at 1 --out " + aFile, "--out"},
         {"--headless --package /nonexistent/tesk-package", "--package"},
         {"--headless --save-dir " + aFile, "--save-dir"},
         {"--headless --save-dir " + aFile + "/saves", "--save-dir"},

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "MenusTest.h"
+#include "platform/Shape.h"
+#include "platform/render/Renderer.h"
 #include "shell/tutorial/mc_tutoreal_object.h"
 
 namespace tesk::testing {
@@ -84,10 +86,46 @@ TEST_F(ViewerTest, SwipesTurnOnlyPastOneHundredAndFiftyPixels) {
 TEST_F(ViewerTest, DragFollowsTheFingerHorizontally) {
     press({300, 400});
     move({220, 470});
-    EXPECT_DOUBLE_EQ(strip().x, -80);
+    EXPECT_DOUBLE_EQ(strip().x, Viewer::page1posX - 80);
     EXPECT_DOUBLE_EQ(strip().y, 0);
     EXPECT_EQ(arrow("next_page").currentFrame(), 2);  // a finger is down
     release({220, 470});
+}
+
+// Page 1 opens where it rests after a turn back, not a few pixels beside it.
+TEST_F(ViewerTest, PageOneOpensWhereItComesBackTo) {
+    EXPECT_DOUBLE_EQ(strip().x, Viewer::page1posX);
+    turnTo(2);
+    tap(arrow("back_page"));
+    ASSERT_TRUE(slideEnds());
+    EXPECT_LT(std::abs(strip().x - Viewer::page1posX), 3);
+}
+
+// Dragged or sliding, the pages show only inside the viewer's frame: beside it the title shows.
+TEST_F(ViewerTest, PagesShowOnlyInsideTheFrame) {
+    auto behind = std::make_shared<Shape>();
+    behind->graphics.beginFill(0x00ff00);
+    behind->graphics.drawRect(-400, -400, 1440, 1760);
+    stage().addChildAt(behind, 0);
+    Renderer renderer(640, 960, 1);
+    auto shown = [&](int x, int y) { return renderer.frame().getPixel32(x, y) & 0xffffff; };
+    constexpr std::uint32_t Green = 0x00ff00;
+    // The frame spans x 30 to 610; a finger 300 px to the left brings page 2 in from the right
+    // while page 1 still reaches past the left edge.
+    press({420, 400});
+    move({120, 400});
+    ticks(1);
+    renderer.draw(stage());
+    EXPECT_EQ(shown(15, 400), Green) << "page 1 beside the frame";
+    EXPECT_EQ(shown(625, 400), Green) << "page 2 beside the frame";
+    EXPECT_NE(shown(100, 400), Green) << "page 1 inside it";
+    EXPECT_NE(shown(580, 400), Green) << "page 2 inside it";
+    release({120, 400});
+    ticks(1);  // sliding on to page 2
+    ASSERT_TRUE(viewer->sliding());
+    renderer.draw(stage());
+    EXPECT_EQ(shown(15, 400), Green);
+    EXPECT_EQ(shown(625, 400), Green);
 }
 
 TEST_F(ViewerTest, AnArrowTurnsThePageWithoutStartingADrag) {
@@ -96,7 +134,7 @@ TEST_F(ViewerTest, AnArrowTurnsThePageWithoutStartingADrag) {
     EXPECT_EQ(viewer->moveFlag, 1);
     EXPECT_DOUBLE_EQ(viewer->xPos, Viewer::page2posX);
     move({100, 400});
-    EXPECT_DOUBLE_EQ(strip().x, 0);
+    EXPECT_DOUBLE_EQ(strip().x, Viewer::page1posX);
     release(centre(arrow("next_page")));
     EXPECT_EQ(viewer->page_num, 2);
     ASSERT_TRUE(slideEnds());

@@ -62,15 +62,23 @@ TEST_F(ScreenshotRun, WritesTheFramesAskedForNamedByFrame) {
     EXPECT_EQ(pngSize(out / "frame_000001.png"), std::make_pair(360, 640));
 }
 
+// Found at start, before a frame is played: no run ends late for want of a picture.
 TEST_F(ScreenshotRun, WrongScreenshotOptionsAreNamedWithExitCode2) {
     struct Case {
         std::string args, says;
     };
+    fs::create_directories(dir);
+    std::ofstream(dir / "a-file") << "not a folder";
     const Case cases[] = {
         {"--shot-at 1", "need --out"},
         {"--shot-at 0 --out x", "--shot-at"},
         {"--shot-at 1,,2 --out x", "--shot-at"},
         {"--shot-every 0 --out x", "--shot-every"},
+        {"--frames 5 --shot-at 6 --out x", "--shot-at 6"},
+        {"--shot-at 1801 --out x", "--shot-at 1801"},  // past a headless run's own 1800 frames
+        {"--frames 3 --shot-at 2 --out " + (dir / "a-file").string(), "a-file"},
+        {"--frames 3 --shot-at 2 --out " + (dir / "a-file" / "shots").string(), "a-file"},
+        {"--frames 3 --shot-at 2 --out /proc", "--out /proc"},  // not even root writes there
         {"--device 720", "WxH"},
         {"--device 0x100", "--device width"},
         {"--device 100x5000", "4096"},
@@ -80,14 +88,7 @@ TEST_F(ScreenshotRun, WrongScreenshotOptionsAreNamedWithExitCode2) {
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
     }
-}
-
-TEST_F(ScreenshotRun, AnUnwritableFolderIsReportedAndFailsTheRun) {
-    fs::create_directories(dir);
-    std::ofstream(dir / "a-file") << "not a folder";
-    auto r = tesk("--frames 3 --shot-at 2 --out " + (dir / "a-file").string());
-    EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("a-file"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists("x")) << "a refused run makes no folder";
 }
 
 }  // namespace

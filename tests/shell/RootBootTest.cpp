@@ -3,6 +3,10 @@
 
 #include "RootFixture.h"
 #include "core/events/NetworkEvents.h"
+#include "platform/render/Renderer.h"
+#include "platform/services/DialogLayer.h"
+
+#include <set>
 
 namespace tesk::testing {
 namespace {
@@ -29,6 +33,23 @@ TEST_F(RootBootTest, FirstRunCreatesBothSavesAndPassesTheTermsScreenToTheTitle) 
     ASSERT_EQ(native->calls().size(), 1u);
     EXPECT_EQ(native->calls()[0].name, "funcFocus");
     EXPECT_EQ(std::get<int>(native->calls()[0].args.at(0)), 9);
+}
+
+// While the start-up exchange runs, the spinner's message is the only one: nothing of the root's
+// own stands in its row.
+TEST_F(RootBootTest, NothingStandsUnderTheStartUpSpinner) {
+    start();
+    ASSERT_TRUE(runUntil(RootScene::AUTH));
+    auto spinner = DialogLayer::of(*rt)->child<Container>("spinner");
+    ASSERT_TRUE(spinner && spinner->getChildByName("message"));
+    Rect row = spinner->getChildByName("message")->getBounds();
+    spinner->visible = false;
+    Renderer renderer(640, 960, 1);
+    renderer.draw(stage());
+    std::set<std::uint32_t> colours;
+    for (int y = int(row.y); y < int(row.bottom()); ++y)
+        for (int x = 0; x < 640; ++x) colours.insert(renderer.frame().getPixel32(x, y));
+    EXPECT_EQ(colours.size(), 1u);
 }
 
 TEST_F(RootBootTest, SecondStartWithTheTermsAcceptedGoesFromTheLogoToInit) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TitleFixture.h"
+#include "platform/render/Renderer.h"
 #include "platform/services/UrlOpener.h"
 
 namespace tesk::testing {
@@ -56,6 +57,55 @@ TEST_F(TitleSceneTest, EachButtonOpensItsDialogUnderTheDimmer) {
             tap(*node);
         }
         EXPECT_EQ(title->numChildren(), open);
+        stage().removeChild(*title);
+    }
+}
+
+// On a phone taller than the stage the dimmer darkens the letterbox bands as much as the stage,
+// so the open dialog stands out alike everywhere around it.
+TEST_F(TitleSceneTest, TheDimmerDarkensTheBandsLikeTheStage) {
+    auto title = addTitle();
+    toRest(*title);
+    Renderer phone(720, 1280, 1);  // bands of 100 pixels above and below the stage
+    auto red = [&](int x, int y) { return (phone.frame().getPixel32(x, y) >> 16) & 0xff; };
+    const std::pair<int, int> points[] = {{10, 50}, {700, 1250}, {10, 600}};  // two bands, the stage
+    phone.draw(stage());
+    std::vector<unsigned> plain;
+    for (auto [x, y] : points) plain.push_back(red(x, y));
+    title->getChildByName("alpha_out")->visible = true;
+    phone.draw(stage());
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        auto [x, y] = points[i];
+        ASSERT_GT(plain[i], 10u) << x << "," << y << ": a colour that dimming shows";
+        EXPECT_NEAR(red(x, y), plain[i] * 0.4, 1.5) << x << "," << y;
+    }
+}
+
+// An open dialog's panel hides the title's buttons under it: around the panel only the dimmer shows.
+TEST_F(TitleSceneTest, DialogPanelsHideTheButtonsUnderThem) {
+    const char* buttons[] = {"story_btn", "treaning_btn", "endless_btn", "tuto_btn", "option_btn", "menu_btn"};
+    Renderer renderer(640, 960, 1);
+    for (const char* opener : {"story_btn", "treaning_btn", "endless_btn", "tuto_btn", "option_btn"}) {
+        SCOPED_TRACE(opener);
+        auto title = addTitle();
+        toRest(*title);
+        tap(*title, opener);
+        auto dialog = topDialog(*title);
+        for (int i = 0; i < 20 && dialog->isPlaying(); ++i) ticks(1);
+        ASSERT_FALSE(dialog->isPlaying()) << "stands on its waiting frame";
+        renderer.draw(stage());
+        auto withButtons = renderer.frame().clone();
+        for (const char* b : buttons) title->getChildByName(b)->visible = false;
+        renderer.draw(stage());
+        ASSERT_TRUE(dialog->contentBounds());
+        Rect panel = *dialog->contentBounds();  // its own art, the arrows and buttons aside
+        panel.x += dialog->x;
+        panel.y += dialog->y;
+        int differing = 0;
+        for (int y = int(panel.y) + 24; y < int(panel.bottom()) - 24; ++y)
+            for (int x = int(panel.x) + 24; x < int(panel.right()) - 24; ++x)
+                differing += withButtons->getPixel32(x, y) != renderer.frame().getPixel32(x, y);
+        EXPECT_EQ(differing, 0);
         stage().removeChild(*title);
     }
 }
