@@ -34,8 +34,7 @@ int main(int argc, char** argv) {
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshDataFolderPerTest);
     for (auto& err : tesk::ClipLibrary::global().loadFolder(TESK_SOURCE_DIR "/assets/clips"))
         std::fprintf(stderr, "clip definition error: %s\n", err.c_str());
-    // Drawing the bitmaps starts the font library, whose caches the leak check of a listing run
-    // (test discovery, without the suppressions) would report.
+    // A run that only lists the tests draws no pictures.
     if (!GTEST_FLAG_GET(list_tests))
         for (auto& err : tesk::BitmapLibrary::global().loadFolder(TESK_SOURCE_DIR "/assets/bitmaps"))
             std::fprintf(stderr, "bitmap definition error: %s\n", err.c_str());
