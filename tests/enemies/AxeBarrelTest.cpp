@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "EnemyFixture.h"
+#include "core/tables/EnemyParam.h"
 #include "enemies/mc_axe_object.h"
 #include "enemies/mc_barrel_object.h"
 
@@ -226,6 +227,22 @@ TEST_F(AxeBarrel, BarrelTurnedBandsTurnHalfAsPictureAndHalfBAsHolder) {
     EXPECT_DOUBLE_EQ(h.holderB()->rotation, -45);
     auto pictureA = h.holderA()->getChildAt(0);
     EXPECT_DOUBLE_EQ(pictureA->rotation, -45);
+}
+
+TEST_F(AxeBarrel, ACutThatDoesNotKillChangesNothing) {
+    Global::G_TESK_ATTACK = 1;
+    EnemyParam::OBJ_NORMAL_LIFE_ARY.set(2, 2);
+    EnemyParam::OBJ_NORMAL_LIFE_ARY.set(3, 2);
+    contactChecks = false;
+    std::shared_ptr<EnemyBase> members[] = {axe(0, 50), barrel(2)};
+    seconds(0.3);
+    for (auto& m : members) {
+        EXPECT_FALSE(cut(*m));
+        EXPECT_TRUE(m->m_bHitFlag && m->m_bDamage && m->visible);
+    }
+    seconds(1.2);
+    for (auto& m : members) EXPECT_EQ(at(*m), (Point{320, 600})) << m->className() << " flew on";
+    EXPECT_TRUE(deletes.empty());
 }
 
 TEST_F(AxeBarrel, TheEndOfTheWaveDuringTheBarrelsFallSilencesIt) {

@@ -239,6 +239,39 @@ TEST_F(Soldier, AnEntryOutsideTheFifteenStaysPutAndHarmless) {
     }
 }
 
+TEST_F(Soldier, ClassesDifferInCornerMirroringAndRedDefeat) {
+    struct Case {
+        int episode, mirroredCorner;
+        bool redDefeatPlays;
+    } cases[] = {{1, 12, true}, {2, 11, false}, {3, 12, false}, {4, 12, true}, {5, 11, false}};
+    for (auto& c : cases) {
+        Global::G_STORY_EPISODES = c.episode;
+        for (int corner : {11, 12})
+            EXPECT_EQ(spawnKind(0, corner, 50)->scaleX < 0, corner == c.mirroredCorner)
+                << "episode " << c.episode << " corner " << corner;
+        auto red = spawnKind(8, 0, 50);
+        red->funcEnemyMove(*target);
+        undrive(*red);
+        red->LifeChk(100);
+        red->TweenRemove();
+        EXPECT_EQ(red->currentLabel(), "defeat_red");
+        EXPECT_EQ(red->isPlaying(), c.redDefeatPlays) << "episode " << c.episode;
+    }
+}
+
+TEST_F(Soldier, RedMarkingShowsItsEpisodesPictureAndStaysOnIt) {
+    for (int episode = 1; episode <= 5; ++episode) {
+        Global::G_STORY_EPISODES = episode;
+        auto s = spawnKind(8, 0, 50);
+        ticks(1);
+        auto mark = s->child<MovieClip>("red_mark");
+        ASSERT_TRUE(mark) << episode;
+        EXPECT_EQ(mark->currentFrame(), episode + 1);
+        ticks(10);
+        EXPECT_EQ(mark->currentFrame(), episode + 1) << "it holds its picture, episode " << episode;
+    }
+}
+
 TEST_F(Soldier, TakenOffTheSceneItsFlyOffEndsWithoutAReport) {
     auto s = spawnKind(0, 0, 50);
     seconds(0.3);
