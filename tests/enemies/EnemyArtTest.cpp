@@ -7,6 +7,9 @@
 #include <cstdlib>
 
 #include "EnemyFixture.h"
+#include "enemies/mc_arrow_object.h"
+#include "enemies/mc_axe_object.h"
+#include "enemies/mc_barrel_object.h"
 #include "platform/BitmapData.h"
 #include "platform/render/Renderer.h"
 
@@ -110,6 +113,33 @@ TEST_F(EnemyArt, ThrownWeaponsSpecialEnemyAndItemsEachHaveTheirShape) {
     ticks(1);
     expectApart(shapes);
     shot("thrown_and_items");
+}
+
+TEST_F(EnemyArt, CutHalvesTogetherShowThePictureTheyWereCutFrom) {
+    scene->addChild(hero);
+    scene->addChild(target);
+    struct Case {
+        int kind, entry;
+        double angle;
+    } cases[] = {{3, 2, 90}, {3, 8, 0}, {3, 2, 45}, {1, 5, 180}, {1, 5, 90}, {5, 0, 30}};
+    double x = 80;
+    for (auto& c : cases) {
+        auto m = spawnKind(c.kind, c.entry, 10);
+        undrive(*m);
+        m->x = x;
+        m->y = 700;
+        x += 100;
+        m->gotoAndStop("normal");
+        Silhouette whole(*m);
+        ASSERT_TRUE(cut(*m, c.angle, 200, 100));
+        auto* halves = c.kind == 3 ? &std::dynamic_pointer_cast<mc_barrel_object>(m)->halves() : nullptr;
+        if (c.kind == 1) halves = &std::dynamic_pointer_cast<mc_arrow_object>(m)->halves();
+        if (c.kind == 5) halves = &std::dynamic_pointer_cast<mc_axe_object>(m)->halves();
+        int covered = Silhouette(*halves->holderA()).count + Silhouette(*halves->holderB()).count;
+        EXPECT_NEAR(covered, whole.count, whole.count * 0.1) << m->className() << " cut at " << c.angle;
+    }
+    ticks(6);
+    shot("cut_halves");
 }
 
 }  // namespace
