@@ -111,12 +111,24 @@ void hero(Rules& t) {
             t.nonZero(r, c, c == 0 ? "a life rate of 0 divides by zero" : "a technique cost of 0 divides by zero");
 }
 
+// The motions of each stage's boss, and those among them that a cut can cost the boss life by (passes
+// cannot be cut; cut projectiles and the stage-2 armoured dive cost nothing).
+struct BossMotions {
+    std::set<int> all, costly;
+};
+const BossMotions& bossMotions(int stage) {
+    static const BossMotions motions[] = {{{1, 2, 3, 4, 5}, {3, 4, 5}},
+                                          {{1, 2, 3, 4, 5, 6, 7}, {3, 4, 5}},
+                                          {{1, 2, 3, 4, 5, 6, 7, 8}, {2, 3, 4, 5}},
+                                          {{1, 2, 3, 4, 5, 6}, {3, 4, 5, 6}},
+                                          {{1, 2, 3, 4, 5, 9, 10, 11, 12}, {9, 10, 11, 12}}};
+    return motions[stage - 1];
+}
+
 void bossPattern(Rules& t, int stage) {
-    static const std::set<int> motions[] = {{1, 2, 3, 4, 5},    {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7, 8},
-                                            {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 9, 10, 11, 12}};
-    const auto& ids = motions[stage - 1];
+    const auto& motions = bossMotions(stage);
     for (std::size_t r = 0; r < t.rows(); ++r)
-        if (!ids.count(t.cell(r, 0)))
+        if (!motions.all.count(t.cell(r, 0)))
             t.replace(r, 0, 1, "the stage " + std::to_string(stage) + " boss has no motion " + std::to_string(t.cell(r, 0)));
     for (std::size_t r = 1; r < t.rows(); ++r) {
         int before = t.cell(r - 1, 2), now = t.cell(r, 2);
@@ -130,6 +142,24 @@ void bossPattern(Rules& t, int stage) {
         int threshold = t.cell(last, 2);
         if (threshold != 0 && threshold != 1)
             t.replace(last, 2, 0, "the last phase's threshold is " + std::to_string(threshold) + ", not 0 or 1");
+    }
+    // Phases: consecutive rows of one threshold.
+    for (std::size_t first = 0; first < t.rows();) {
+        std::size_t last = first;
+        while (last + 1 < t.rows() && t.cell(last + 1, 2) == t.cell(first, 2)) ++last;
+        int threshold = t.cell(first, 2);
+        bool lastPhase = last + 1 == t.rows();
+        if (!lastPhase && (threshold == 0 || threshold == 1))
+            t.report(first, 2, "a threshold of " + std::to_string(threshold) +
+                                   " makes this phase the last; the phases after it are never reached");
+        // A last phase of two rows or more never plays its final row.
+        std::size_t played = lastPhase && last > first ? last - 1 : last;
+        bool costly = false;
+        for (std::size_t r = first; r <= played; ++r) costly = costly || motions.costly.count(t.cell(r, 0));
+        if (!costly)
+            t.report(first, 0, "the phase of threshold " + std::to_string(threshold) +
+                                   " plays no move that a cut can cost the boss life by; it never ends");
+        first = last + 1;
     }
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -144,6 +145,33 @@ TEST(DataCheck, BadTablesAreRejectedByFileRowAndColumn) {
                  if (r[2] == 1) r[2] = 5;
          },
          "the last phase's threshold is 5, not 0 or 1"},
+        {"last phase early",
+         [](DataSet& d) {
+             for (auto& r : d.find("bossdata/Stage1_Boss_Easy_Pattern.bin")->rows)
+                 if (r[2] == 45) r[2] = 1;
+             d.find("bossdata/Stage1_Boss_Easy_Pattern.bin")->rows.back()[2] = 0;
+         },
+         "Stage1_Boss_Easy_Pattern.csv:10: row 5, column 3: a threshold of 1 makes this phase the last"},
+        {"passes only",
+         [](DataSet& d) {
+             for (auto& r : d.find("bossdata/Stage1_Boss_Hard_Pattern.bin")->rows)
+                 if (r[2] == 150) r[0] = 1;
+         },
+         "Stage1_Boss_Hard_Pattern.csv:5: row 1, column 1: the phase of threshold 150 plays no move"},
+        {"armoured dives only",
+         [](DataSet& d) {
+             for (auto& r : d.find("bossdata/Stage2_Boss_Normal_Pattern.bin")->rows)
+                 if (r[2] != 1 && r[0] > 2) r[0] = 6;
+         },
+         "Stage2_Boss_Normal_Pattern.csv:5: row 1, column 1: the phase of threshold 144 plays no move that a cut"},
+        {"last attack unplayed",
+         [](DataSet& d) {
+             auto& rows = d.find("bossdata/Stage1_Boss_Easy_Pattern.bin")->rows;
+             rows.erase(std::remove_if(rows.begin(), rows.end(), [](auto& r) { return r[2] == 1; }), rows.end());
+             rows.push_back({1, 30, 1});
+             rows.push_back({3, 30, 1});
+         },
+         "the phase of threshold 1 plays no move"},
         {"21 projectiles", [](DataSet& d) { d.find("Paramater/Confront_Early_Param.bin")->rows[0][4] = 21; },
          "Confront_Early_Param.csv:3: row 1, column 5: 21 projectiles"},
     };
@@ -155,6 +183,19 @@ TEST(DataCheck, BadTablesAreRejectedByFileRowAndColumn) {
         for (const auto& e : errors) all += e + "\n";
         EXPECT_NE(all.find(c.message), std::string::npos) << c.what << ":\n" << all;
     }
+}
+
+TEST(DataCheck, AOneRowPhaseJustBeforeTheLastIsWarnedOf) {
+    EXPECT_EQ(dataSetWarnings(shipped()), std::vector<std::string>{});
+    DataSet d = shipped();
+    auto& rows = d.find("bossdata/Stage2_Boss_Hard_Pattern.bin")->rows;
+    std::erase_if(rows, [](const auto& r) { return r[2] == 90; });  // phase 2 gives way to one row
+    rows.insert(rows.begin() + 4, {3, 20, 100});
+    auto warnings = dataSetWarnings(d);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Stage2_Boss_Hard_Pattern.csv"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("a phase of one row just before the last"), std::string::npos) << warnings[0];
+    EXPECT_EQ(checkDataSet(d), std::vector<std::string>{}) << "a warning, not an error";
 }
 
 TEST(DataCheck, ValuesThatDoNotFitTheFileAreRejectedWhenRead) {

@@ -48,6 +48,25 @@ void checkComboChance(const DataSet& d, Errors& e) {
 }
 }  // namespace
 
+std::vector<std::string> dataSetWarnings(const DataSet& data) {
+    Errors w;
+    // A one-row phase checks the threshold of the row after it, the last phase's 0 or 1, so the boss
+    // stays in it until its defeat.
+    for (int stage = 1; stage <= datafiles::StageCount; ++stage)
+        for (const auto& diff : datafiles::difficulties()) {
+            const auto* t = data.find(datafiles::bossPattern(stage, diff));
+            if (!t || t->rows.size() < 2) continue;
+            std::size_t lastStart = t->rows.size() - 1;
+            while (lastStart > 0 && cell(*t, lastStart - 1, 2) == cell(*t, lastStart, 2)) --lastStart;
+            if (lastStart == 0) continue;
+            std::size_t before = lastStart - 1;
+            if (before == 0 || cell(*t, before - 1, 2) != cell(*t, before, 2))
+                w.push_back(t->where(before, 2) + ": a phase of one row just before the last keeps the boss in it; "
+                                                  "the last phase is never reached");
+        }
+    return w;
+}
+
 std::vector<std::string> checkDataSet(const DataSet& data) {
     Errors e;
     for (const auto& [path, table] : data.tables) {

@@ -8,5 +8,7 @@
 namespace tesk {
 
 std::vector<std::string> checkDataSet(const DataSet& data);
+// What the game can play but not as the tables mean it, one line each.
+std::vector<std::string> dataSetWarnings(const DataSet& data);
 
 }  // namespace tesk

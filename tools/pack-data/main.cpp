@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> errors;
     tesk::DataSet data = tesk::readDataSet(args[0], errors);
     for (auto& e : tesk::checkDataSet(data)) errors.push_back(std::move(e));
+    for (const auto& w : tesk::dataSetWarnings(data)) std::fprintf(stderr, "pack-data: warning: %s\n", w.c_str());
     if (errors.empty() && !checkOnly) tesk::packDataSet(data, args[1], errors);
     for (const auto& e : errors) std::fprintf(stderr, "pack-data: %s\n", e.c_str());
     if (!errors.empty()) return 1;

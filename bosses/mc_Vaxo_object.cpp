@@ -1,0 +1,192 @@
+#include "bosses/mc_Vaxo_object.h"
+
+#include <algorithm>
+
+#include "core/Global.h"
+#include "core/sound/SoundControl.h"
+#include "core/tables/BossParam.h"
+#include "platform/ClipRegistry.h"
+
+namespace tesk {
+
+// The landings and contacts hurt on the frame after the boss raises m_bDamage: "hitarea" stands there.
+TESK_REGISTER_CLIP(mc_Vaxo_object, .minFrames = 146,
+                   .labels = {{"stand", 1, 1},
+                              {"move", 2, 18},
+                              {"escape", 6, 20},
+                              {"attack4", 21, 34},
+                              {"ok", 47, 50},
+                              {"finish", 51, 58},
+                              {"attack5", 59, 70},
+                              {"finish_2", 103, 108},
+                              {"attack6", 109, 120},
+                              {"ok_2", 134, 137},
+                              {"finish_3", 138, 146}},
+                   .children = {{"boss", 1},
+                                {"boss", 4},
+                                {"boss", 35},
+                                {"boss", 80},
+                                {"boss", 125},
+                                {"hitarea", 48},
+                                {"hitarea", 98},
+                                {"hitarea", 100},
+                                {"hitarea", 102},
+                                {"hitarea", 135},
+                                {"mc_damage", 19}});
+
+namespace {
+BossBase::BossValues vaxoValues() {
+    BossBase::BossValues v;
+    v.stage = 1;
+    v.startLabel = "stand";
+    v.startX = -500;
+    v.startY = 700;
+    v.backMoveSeconds = 0.5;
+    v.backMoveOnSecondTween = true;
+    v.passDistance = 500;
+    v.passSeconds = 0.5;
+    v.confrontWord = 5;
+    v.clearTweenAtMoveEnd = true;
+    v.stillLabels = {"move", "stand", "escape"};
+    v.landingLabels = {"ok", "ok_2"};
+    v.endLabels = {"finish", "finish_3"};
+    return v;
+}
+}  // namespace
+
+mc_Vaxo_object::mc_Vaxo_object(std::shared_ptr<MovieClip> hero, const BossData& data)
+    : BossBase("mc_Vaxo_object", std::move(hero), data, vaxoValues()) {
+    for (int f : {1, 4, 19, 20, 58, 108, 146}) addFrameScript(f, [this] { stop(); });
+    addFrameScript(5, [this] {
+        stop();
+        hideHitArea();
+    });
+    addFrameScript(35, [this] {
+        if (auto* s = sound()) s->Boss_Landing_Se_Play();
+    });
+    for (int f : {48, 95, 135}) addFrameScript(f, [this] { hideHitArea(); });
+    chargeHitChk_ = Callback([this] { ChargeHitChk(); });
+}
+
+void mc_Vaxo_object::hideHitArea() {
+    if (auto area = getChildByName("hitarea")) area->visible = false;
+}
+
+bool mc_Vaxo_object::StartMotion(int motionId) {
+    switch (motionId) {
+        case 1: SpeedMove(layoutY(700, 650), 2); return true;
+        case 2: SpeedMove_depth(layoutY(700, 600)); return true;
+        case 3:
+            nowPower = power(2);
+            m_iDurability = 1;
+            DepthKick(1);
+            return true;
+        case 4:
+            nowPower = power(3);
+            m_iDurability = 1;
+            DepthKick(3);
+            return true;
+        case 5:
+            nowPower = power(4);
+            m_iDurability = 2;
+            ChargePunch();
+            return true;
+        default: return false;
+    }
+}
+
+void mc_Vaxo_object::stopOwnChecks() { scope_.offFrame(chargeHitChk_); }
+
+// Kick 1 is the high one from above, which switches the side at once; kick 3 the low one at the boss's
+// height, whose knock-back switches it.
+void mc_Vaxo_object::DepthKick(int kind) {
+    m_bWinowUp = false;
+    double x1 = arrowX1(), x2 = arrowX2();
+    placeForAttack(305, layoutY(551, 492), -1, 1);
+    stopEarlierChecks();
+    bool high = kind == 1;
+    std::string label = high ? "attack4" : "attack6";
+    telegraph(x1, high ? 110 : y, x2, high ? -131 : y, [this, label] {
+        playAttack(label);
+        startHitChecks();
+    });
+    if (m_mTesk) DepthChange(false, *m_mTesk);
+    if (high) {
+        switchSide();
+        m_bEscapeMove = false;
+        m_iDamageFrame = BossParam::VAXO_MOTION_1_FRAME;
+    } else {
+        m_bEscapeMove = true;
+        m_iDamageFrame = BossParam::VAXO_MOTION_2_FRAME;
+    }
+}
+
+void mc_Vaxo_object::DamageBackMotion() {
+    gotoAndStop("escape");
+    auto figure = getChildByName("mc_damage");
+    if (figure && m_dInMc) {
+        figure->x = m_dInMc->x;
+        figure->y = m_dInMc->y - (figure->height() - m_dInMc->height());
+    }
+    if (m_bEscapeMove && m_iDamageFrame == BossParam::VAXO_MOTION_2_FRAME) switchSide();
+    if (!figure) {
+        onMoveComp();
+        return;
+    }
+    TweenProps props;
+    props.to.x = 600;
+    props.to.y = -800;
+    props.seconds = 0.6;
+    props.ease = Ease::QuartOut;
+    Tween flight = Tween::to(scope_, figure, props);
+    flight.onComplete([this] { onMoveComp(); });
+    setMoveTween(flight);
+}
+
+void mc_Vaxo_object::ChargePunch() {
+    m_bSpecialFlag = true;
+    if (m_mTesk) DepthChange(true, *m_mTesk);
+    double x1 = arrowX1(), x2 = arrowX2();
+    placeForAttack(305, layoutY(515, 462), 1, -1);
+    nowPower = nowPower / 3;
+    m_iDamageFrame = BossParam::VAXO_MOTION_3_FRAME;
+    telegraph(x1, y, x2, y, [this] { PunchPlay(); });
+    switchSide();
+    m_bWinowUp = true;
+}
+
+void mc_Vaxo_object::PunchPlay() {
+    playAttack("attack5");
+    scope_.onFrame(chargeHitChk_);
+    m_bHitFlag = true;
+}
+
+// The punch lands on each of its contact frames; the battle hurts the hero once per landing.
+void mc_Vaxo_object::ChargeHitChk() {
+    m_bDamage = false;
+    int frame = currentFrame();
+    if (frame >= BossParam::VAXO_MOTION_3_FRAME) m_bHitFlag = false;
+    const auto& contacts = BossParam::VAXO_MOTION_3_HITFRAME;
+    if (std::find(contacts.begin(), contacts.end(), frame) != contacts.end()) {
+        m_bDamage = true;
+    } else if (currentLabel() == "finish_2") {
+        m_bDamage = false;
+        scope_.offFrame(chargeHitChk_);
+        stopTimeline();
+        onMoveComp();
+    }
+}
+
+// A kick stops at once; the charge punch is stopped on its own path: after the flash it goes on from
+// its resume frame, past its contacts, with the charge check still running.
+void mc_Vaxo_object::BossDamageMotion() {
+    if (!m_bWinowUp) {
+        scope_.offFrame(chargeHitChk_);
+        BossBase::BossDamageMotion();
+        return;
+    }
+    m_iMotionFrame = PunchResumeFrame;
+    beginHit(windowUpDamage_);
+}
+
+}  // namespace tesk
