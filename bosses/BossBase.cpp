@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "bosses/BossDataRows.h"
@@ -170,6 +171,20 @@ void BossBase::onMoveComp() {
     onMoveEnd();
 }
 
+// Frame scripts.
+
+void BossBase::addFrameScripts(std::initializer_list<int> frames, const std::function<void()>& script) {
+    for (int f : frames) addFrameScript(f, script);
+}
+
+void BossBase::hideHitArea() {
+    if (auto area = getChildByName("hitarea")) area->visible = false;
+}
+
+void BossBase::landingSound() {
+    if (auto* s = sound()) s->Boss_Landing_Se_Play();
+}
+
 // Passes.
 
 double BossBase::passEndX(bool, bool fromRight) const {
@@ -246,7 +261,8 @@ void BossBase::playAttack(const std::string& label) {
     NaviDelete();
     visible = true;
     m_bSpecialFlag = true;
-    playFrom(label);
+    // An attack whose animation is missing would never reach an end label.
+    if (!playFrom(label)) onMoveComp();
 }
 
 void BossBase::startHitChecks() {
@@ -409,12 +425,14 @@ void BossBase::stopTimeline() {
     if (frozen_) frozen_->timeline = false;
 }
 
-void BossBase::playFrom(const std::string& label) {
-    gotoAndPlay(label);
-    if (frozen_) {
-        frozen_->timeline = isPlaying();
-        stop();
+bool BossBase::playFrom(const std::string& label) {
+    auto frame = definition().frameOf(label);
+    if (!frame) {
+        std::fprintf(stderr, "tesk: boss \"%s\" has no label \"%s\"\n", className().c_str(), label.c_str());
+        return false;
     }
+    playFrom(*frame);
+    return true;
 }
 
 void BossBase::playFrom(int frame) {
@@ -425,13 +443,13 @@ void BossBase::playFrom(int frame) {
     }
 }
 
-void BossBase::setMoveTween(Tween tween) {
-    if (m_tTween.running()) m_tTween.stop();
-    m_tTween = std::move(tween);
+void BossBase::setTween(Tween& slot, bool Frozen::*waits, Tween tween) {
+    if (slot.running()) slot.stop();
+    slot = std::move(tween);
     if (frozen_)
-        frozen_->moveTween = true;
+        (*frozen_).*waits = true;
     else
-        m_tTween.play();
+        slot.play();
 }
 
 void BossBase::clearMoveTween() {
@@ -442,15 +460,6 @@ void BossBase::clearMoveTween() {
 void BossBase::stopMoveTween() {
     m_tTween.stop();
     if (frozen_) frozen_->moveTween = false;
-}
-
-void BossBase::setSecondTween(Tween tween) {
-    if (m_tTween2.running()) m_tTween2.stop();
-    m_tTween2 = std::move(tween);
-    if (frozen_)
-        frozen_->secondTween = true;
-    else
-        m_tTween2.play();
 }
 
 // Removal.

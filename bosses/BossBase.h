@@ -134,6 +134,12 @@ protected:
     // Where a pass ends.
     virtual double passEndX(bool inFront, bool fromRight) const;
 
+    // Frame scripts: the same script on each of `frames`.
+    void addFrameScripts(std::initializer_list<int> frames, const std::function<void()>& script);
+    // Frame-script steps: the attack box's look off (its box still counts), the landing sound.
+    void hideHitArea();
+    void landingSound();
+
     // Passes: behind the hero on "move", in front of it on "stand".
     void SpeedMove(double y, int depthMoves = 1);
     void SpeedMove_depth(double y);
@@ -149,7 +155,8 @@ protected:
     // The arrow's ends on the boss's side.
     double arrowX1() const;
     double arrowX2() const;
-    // The animation of an attack starts: arrow off, move tween inert, visible, the label played.
+    // The animation of an attack starts: arrow off, move tween inert, visible, the label played (the
+    // move ends at once when the boss has no such label).
     void playAttack(const std::string& label);
     void startHitChecks();
 
@@ -184,12 +191,13 @@ protected:
     // Timeline and tweens through the pause: while frozen they only note what must run on resume.
     void playTimeline();
     void stopTimeline();
-    void playFrom(const std::string& label);
+    // False (reported) when the boss has no such label.
+    bool playFrom(const std::string& label);
     void playFrom(int frame);
-    void setMoveTween(Tween tween);
+    void setMoveTween(Tween tween) { setTween(m_tTween, &Frozen::moveTween, std::move(tween)); }
     void clearMoveTween();
     void stopMoveTween();
-    void setSecondTween(Tween tween);
+    void setSecondTween(Tween tween) { setTween(m_tTween2, &Frozen::secondTween, std::move(tween)); }
 
     BossValues values_;
     Scope scope_;
@@ -224,6 +232,8 @@ private:
     struct Frozen {
         bool timeline = false, moveTween = false, secondTween = false, arrow = false;
     };
+    // Replaces the tween in `slot`; while frozen the new one waits for the resume.
+    void setTween(Tween& slot, bool Frozen::*waits, Tween tween);
     std::optional<Frozen> frozen_;
     int phase_ = 1;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/Global.h"
-#include "core/sound/SoundControl.h"
 #include "core/tables/BossParam.h"
 #include "platform/ClipRegistry.h"
 
@@ -35,41 +34,27 @@ TESK_REGISTER_CLIP(mc_Vaxo_object, .minFrames = 146,
                                 {"mc_damage", 19}});
 
 namespace {
+// Everything else as the engine's defaults.
 BossBase::BossValues vaxoValues() {
-    BossBase::BossValues v;
-    v.stage = 1;
-    v.startLabel = "stand";
-    v.startX = -500;
-    v.startY = 700;
-    v.backMoveSeconds = 0.5;
-    v.backMoveOnSecondTween = true;
-    v.passDistance = 500;
-    v.passSeconds = 0.5;
-    v.confrontWord = 5;
-    v.clearTweenAtMoveEnd = true;
-    v.stillLabels = {"move", "stand", "escape"};
-    v.landingLabels = {"ok", "ok_2"};
-    v.endLabels = {"finish", "finish_3"};
-    return v;
+    return {.stage = 1,
+            .backMoveOnSecondTween = true,
+            .clearTweenAtMoveEnd = true,
+            .stillLabels = {"move", "stand", "escape"},
+            .landingLabels = {"ok", "ok_2"},
+            .endLabels = {"finish", "finish_3"}};
 }
 }  // namespace
 
 mc_Vaxo_object::mc_Vaxo_object(std::shared_ptr<MovieClip> hero, const BossData& data)
     : BossBase("mc_Vaxo_object", std::move(hero), data, vaxoValues()) {
-    for (int f : {1, 4, 19, 20, 58, 108, 146}) addFrameScript(f, [this] { stop(); });
-    addFrameScript(5, [this] {
+    addFrameScripts({1, 4, 19, 20, 58, 108, 146}, [this] { stop(); });
+    addFrameScripts({5}, [this] {
         stop();
         hideHitArea();
     });
-    addFrameScript(35, [this] {
-        if (auto* s = sound()) s->Boss_Landing_Se_Play();
-    });
-    for (int f : {48, 95, 135}) addFrameScript(f, [this] { hideHitArea(); });
+    addFrameScripts({35}, [this] { landingSound(); });
+    addFrameScripts({48, 95, 135}, [this] { hideHitArea(); });
     chargeHitChk_ = Callback([this] { ChargeHitChk(); });
-}
-
-void mc_Vaxo_object::hideHitArea() {
-    if (auto area = getChildByName("hitarea")) area->visible = false;
 }
 
 bool mc_Vaxo_object::StartMotion(int motionId) {

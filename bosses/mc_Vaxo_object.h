@@ -31,7 +31,6 @@ private:
     void ChargePunch();
     void PunchPlay();
     void ChargeHitChk();
-    void hideHitArea();
 
     Callback chargeHitChk_;
 };

@@ -3,7 +3,6 @@
 #include <set>
 
 #include "core/events/GameEvents.h"
-#include "core/sound/SoundControl.h"
 #include "core/tables/BossParam.h"
 #include "platform/ClipRegistry.h"
 
@@ -32,21 +31,11 @@ TESK_REGISTER_CLIP(mc_sorn_object, .minFrames = 236,
                                 {"hitarea", 188}});
 
 namespace {
+// Everything else as the engine's defaults.
 BossBase::BossValues sornValues() {
-    BossBase::BossValues v;
-    v.stage = 2;
-    v.startLabel = "stand";
-    v.startX = -500;
-    v.startY = 700;
-    v.backMoveSeconds = 0.5;
-    v.backMoveOnSecondTween = false;
-    v.passDistance = 500;
-    v.passSeconds = 0.5;
-    v.confrontWord = 5;
-    v.stillLabels = {"move", "stand"};
-    v.landingLabels = {"ok", "ok_2", "ok_3", "ok_4"};
-    v.endLabels = {"finish", "finish_2", "finish_3", "finish_6"};
-    return v;
+    return {.stage = 2,
+            .landingLabels = {"ok", "ok_2", "ok_3", "ok_4"},
+            .endLabels = {"finish", "finish_2", "finish_3", "finish_6"}};
 }
 
 // What each SornMove kind is: its label, the frame that closes its window, whether it stands in front
@@ -69,27 +58,20 @@ SornKind sornKind(int kind) {
 
 mc_sorn_object::mc_sorn_object(std::shared_ptr<MovieClip> hero, const BossData& data)
     : BossBase("mc_sorn_object", std::move(hero), data, sornValues()) {
-    for (int f : {1, 4, 19, 20, 67, 107, 161, 193}) addFrameScript(f, [this] { stop(); });
-    addFrameScript(5, [this] {
+    addFrameScripts({1, 4, 19, 20, 67, 107, 161, 193}, [this] { stop(); });
+    addFrameScripts({5}, [this] {
         stop();
         hideHitArea();
     });
-    for (int f : {58, 95, 150, 187}) addFrameScript(f, [this] { hideHitArea(); });
-    for (int f : {113, 125})
-        addFrameScript(f, [this] {
-            if (auto* s = sound()) s->Boss_Landing_Se_Play();
-        });
-    for (int f : {203, 216, 224, 236})
-        addFrameScript(f, [this] {
-            stop();
-            GameEvents done(GameEvents::BOSS_FINISH_MOTION_EVENT);
-            dispatchEvent(done);
-        });
+    addFrameScripts({58, 95, 150, 187}, [this] { hideHitArea(); });
+    addFrameScripts({113, 125}, [this] { landingSound(); });
+    // The last frame of each damage animation.
+    addFrameScripts({203, 216, 224, 236}, [this] {
+        stop();
+        GameEvents done(GameEvents::BOSS_FINISH_MOTION_EVENT);
+        dispatchEvent(done);
+    });
     damageMotionChk_ = Listener([this](Event&) { DamageMotionChk(); });
-}
-
-void mc_sorn_object::hideHitArea() {
-    if (auto area = getChildByName("hitarea")) area->visible = false;
 }
 
 bool mc_sorn_object::StartMotion(int motionId) {
@@ -153,12 +135,15 @@ void mc_sorn_object::DamageBackMotion() {
         default: onMoveComp(); return;
     }
     scope_.listen(*this, GameEvents::BOSS_FINISH_MOTION_EVENT, damageMotionChk_);
-    playFrom(label);
+    if (!playFrom(label)) DamageMotionEnd();
 }
 
 void mc_sorn_object::DamageMotionChk() {
     static const std::set<std::string> ends{"finish_4", "finish_5", "finish_7", "finish_8"};
-    if (!ends.count(currentLabel())) return;
+    if (ends.count(currentLabel())) DamageMotionEnd();
+}
+
+void mc_sorn_object::DamageMotionEnd() {
     stopOwnChecks();
     stopTimeline();
     onMoveComp();

@@ -25,7 +25,7 @@ protected:
 private:
     void SornMove(int kind);
     void DamageMotionChk();
-    void hideHitArea();
+    void DamageMotionEnd();
 
     Listener damageMotionChk_;
 };

@@ -92,6 +92,14 @@ protected:
         return b;
     }
 
+    // The boss leaves the scene as the battle lets it go: undriven, removed, its ObjDelete called.
+    void dropBoss() {
+        driverScope.clear();
+        scene->removeChild(*boss);
+        boss->ObjDelete();
+        boss.reset();
+    }
+
     void drive() {
         if (!boss || boss->m_bConfrontFlag) return;
         if (Global::G_PAUSE_FLAG) {
@@ -170,6 +178,47 @@ protected:
         m.sideAfter = boss->sideX();
         m.hurts.assign(hurts.begin() + static_cast<std::ptrdiff_t>(hurtsBefore), hurts.end());
         return m;
+    }
+
+    // What a motion must show: its arrow (none for a pass), the label it plays, its window, the power
+    // of each landing, the side it leaves the boss on, and its depth against the hero.
+    struct ExpectedMove {
+        int motion;
+        bool arrow;
+        double arrowY, arrowRotation;
+        std::string label;
+        int firstSlashable, lastSlashable;
+        std::vector<int> hurtPowers;
+        double sideAfter;
+        int depth;
+    };
+    // The move from the boss's right side (x 600 for an arrow), `delay` frames after its pattern step.
+    void expectMove(const MoveRecord& m, const ExpectedMove& c, int delay) {
+        ASSERT_GE(m.end, 0);
+        EXPECT_EQ(m.sideBefore, 640 + 500);
+        EXPECT_EQ(m.arrowFrame >= 0, c.arrow);
+        if (c.arrow) {
+            EXPECT_EQ(m.arrowFrame - m.start, delay);
+            EXPECT_EQ(m.arrowX, 600);
+            EXPECT_EQ(m.arrowY, c.arrowY);
+            EXPECT_NEAR(m.arrowRotation, c.arrowRotation, 1e-9);
+            EXPECT_EQ(m.shownFrame - m.arrowFrame, 24 + 6);  // the arrow's frames and six more
+        }
+        EXPECT_EQ(m.label, c.label);
+        EXPECT_EQ(m.firstSlashable, c.firstSlashable);
+        EXPECT_EQ(m.lastSlashable, c.lastSlashable);
+        std::vector<int> powers;
+        for (auto& h : m.hurts) powers.push_back(h.power);
+        EXPECT_EQ(powers, c.hurtPowers);
+        EXPECT_EQ(m.sideAfter, c.sideAfter);
+        EXPECT_EQ(m.depth, c.depth);
+        EXPECT_FALSE(boss->m_bDamage);
+        EXPECT_FALSE(arrowShown());
+    }
+
+    // Ticks to the first frame on which the battle could cut the boss.
+    void toWindow() {
+        ASSERT_TRUE(tickUntil([&] { return boss->m_bHitFlag && boss->HitFrameChk(); }));
     }
 
     // Ticks until `done` holds, at most `limit` times; whether it came to hold.

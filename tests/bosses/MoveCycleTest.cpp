@@ -71,10 +71,7 @@ TEST_F(MoveCycleTest, NextRowAndPhaseByThresholdAndLife) {
         std::vector<int> played(b->rows.begin(), b->rows.begin() + std::min(b->rows.size(), c.rows.size()));
         EXPECT_EQ(played, c.rows);
         EXPECT_EQ(b->phase(), c.phase);
-        driverScope.clear();
-        scene->removeChild(*b);
-        b->ObjDelete();
-        boss.reset();
+        dropBoss();
     }
 }
 

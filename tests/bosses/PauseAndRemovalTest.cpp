@@ -69,10 +69,7 @@ protected:
         }
         EXPECT_TRUE(tickUntil(s.ended, 900)) << "never ended";
         long long took = rt->frame() - reached;
-        driverScope.clear();
-        scene->removeChild(*boss);
-        boss->ObjDelete();
-        boss.reset();
+        dropBoss();
         hurts.clear();
         return {took, still};
     }
@@ -131,10 +128,9 @@ TEST_F(PauseAndRemovalTest, ARemovedBossLeavesNothingRunningAndTakesItsArrowOffT
     auto b = vaxo("3,6,1");
     stepping = true;
     ASSERT_TRUE(tickUntil([&] { return arrowShown(); }));
-    driverScope.clear();
-    scene->removeChild(*b);
-    b->ObjDelete();
-    EXPECT_FALSE(arrowShown());
+    auto arrow = b->navi();
+    dropBoss();
+    EXPECT_EQ(arrow->parent(), nullptr);
     EXPECT_EQ(rt->frameHandlerCount(), handlersBefore);
     double x = b->x;
     bool visible = b->visible;
@@ -150,7 +146,7 @@ TEST_F(PauseAndRemovalTest, ABossDroppedWithItsArrowShowingTakesItOffTheRoot) {
     auto arrow = boss->navi();
     driverScope.clear();
     scene->removeChild(*boss);
-    boss.reset();
+    boss.reset();  // without ObjDelete: the last reference goes
     EXPECT_EQ(arrow->parent(), nullptr);
 }
 

@@ -27,61 +27,25 @@ protected:
     std::shared_ptr<mc_sorn_object> sorn(int motion) {
         return sorn({std::to_string(motion) + "," + std::to_string(Delay) + ",1"});
     }
-    void toWindow() {
-        ASSERT_TRUE(tickUntil([&] { return boss->m_bHitFlag && boss->HitFrameChk(); }));
-    }
-    void dropBoss() {
-        driverScope.clear();
-        scene->removeChild(*boss);
-        boss->ObjDelete();
-        boss.reset();
-    }
 };
 
 TEST_F(SornTest, EveryMotionPlaysItsMoveWithItsTelegraphWindowAndDamage) {
     const double right = 640 + 500;
-    struct Case {
-        int motion;
-        bool arrow;
-        double arrowY, arrowRotation;
-        std::string label;
-        int firstSlashable, lastSlashable;
-        int hurtPower;  // 0: none
-        double sideAfter;
-        int depth;
-        bool noDamage;
-    } cases[] = {
-        {1, false, 0, 0, "move", 0, 0, 0, -500, -1, false},
-        {2, false, 0, 0, "stand", 0, 0, 0, -500, 1, false},
-        {3, true, 551, 0, "attack5", 68, 88, 31, -right, -1, false},
-        {4, true, 551, 0, "attack6", 113, 142, 32, right, -1, false},
-        {5, true, 551, 0, "attack4", 21, 51, 33, -right, 1, false},
-        {6, true, 200, std::atan(-200.0 / 100) * 180 / M_PI, "attack7", 162, 185, 34, right, 1, true},
-        {7, true, 200, std::atan(-200.0 / 100) * 180 / M_PI, "attack7", 162, 185, 34, right, 1, true},
+    const double fromAbove = std::atan(-200.0 / 100) * 180 / M_PI;
+    const ExpectedMove cases[] = {
+        {1, false, 0, 0, "move", 0, 0, {}, -500, -1},
+        {2, false, 0, 0, "stand", 0, 0, {}, -500, 1},
+        {3, true, 551, 0, "attack5", 68, 88, {31}, -right, -1},
+        {4, true, 551, 0, "attack6", 113, 142, {32}, right, -1},
+        {5, true, 551, 0, "attack4", 21, 51, {33}, -right, 1},
+        {6, true, 200, fromAbove, "attack7", 162, 185, {34}, right, 1},
+        {7, true, 200, fromAbove, "attack7", 162, 185, {34}, right, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("motion " + std::to_string(c.motion));
         sorn(c.motion);
-        auto m = playMove();
-        ASSERT_GE(m.end, 0);
-        EXPECT_EQ(m.arrowFrame >= 0, c.arrow);
-        if (c.arrow) {
-            EXPECT_EQ(m.arrowFrame - m.start, Delay);
-            EXPECT_EQ(m.arrowX, 600);
-            EXPECT_EQ(m.arrowY, c.arrowY);
-            EXPECT_NEAR(m.arrowRotation, c.arrowRotation, 1e-9);
-            EXPECT_EQ(m.shownFrame - m.arrowFrame, 30);
-        }
-        EXPECT_EQ(m.label, c.label);
-        EXPECT_EQ(m.firstSlashable, c.firstSlashable);
-        EXPECT_EQ(m.lastSlashable, c.lastSlashable);
-        ASSERT_EQ(m.hurts.size(), c.hurtPower ? 1u : 0u);
-        if (c.hurtPower) {
-            EXPECT_EQ(m.hurts[0].power, c.hurtPower);
-        }
-        EXPECT_EQ(m.sideAfter, c.sideAfter);
-        EXPECT_EQ(m.depth, c.depth);
-        EXPECT_EQ(boss->m_bNoDamageOn, c.noDamage);
+        expectMove(playMove(), c, Delay);
+        EXPECT_EQ(boss->m_bNoDamageOn, c.motion >= 6);
         dropBoss();
     }
 }

@@ -27,24 +27,11 @@ protected:
     std::shared_ptr<mc_Vaxo_object> vaxo(int motion) {
         return vaxo(std::to_string(motion) + "," + std::to_string(Delay) + ",1");
     }
-    // Ticks to the first frame on which the battle could cut the boss.
-    void toWindow() {
-        ASSERT_TRUE(tickUntil([&] { return boss->m_bHitFlag && boss->HitFrameChk(); }));
-    }
 };
 
 TEST_F(VaxoTest, EveryMotionPlaysItsMoveWithItsTelegraphWindowAndDamage) {
     const double right = 640 + 500;
-    struct Case {
-        int motion;
-        bool arrow;
-        double arrowY, arrowRotation;
-        std::string label;
-        int firstSlashable, lastSlashable;
-        std::vector<int> hurtPowers;
-        double sideAfter;
-        int depth;
-    } cases[] = {
+    const ExpectedMove cases[] = {
         {1, false, 0, 0, "move", 0, 0, {}, -500, -1},
         {2, false, 0, 0, "stand", 0, 0, {}, -500, 1},
         // The kicks' window opens with their hit check, on their second frame.
@@ -57,33 +44,12 @@ TEST_F(VaxoTest, EveryMotionPlaysItsMoveWithItsTelegraphWindowAndDamage) {
         vaxo(c.motion);
         int moves = played(SoundParam::SOUND_SE_NUM_BOSS_MOVE);
         auto m = playMove();
-        ASSERT_GE(m.end, 0);
-        EXPECT_EQ(m.sideBefore, right);
-        EXPECT_EQ(m.arrowFrame >= 0, c.arrow);
-        if (c.arrow) {
-            EXPECT_EQ(m.arrowFrame - m.start, Delay);
-            EXPECT_EQ(m.arrowX, 600);
-            EXPECT_EQ(m.arrowY, c.arrowY);
-            EXPECT_NEAR(m.arrowRotation, c.arrowRotation, 1e-9);
-            EXPECT_EQ(m.shownFrame - m.arrowFrame, 24 + 6);  // the arrow's frames and six more
-        } else {
+        expectMove(m, c, Delay);
+        if (!c.arrow) {
             EXPECT_EQ(played(SoundParam::SOUND_SE_NUM_BOSS_MOVE), moves + 1);
             EXPECT_EQ(m.end - m.start, Delay + 15);  // the pass takes 0.5 s after its delay
         }
-        EXPECT_EQ(m.label, c.label);
-        EXPECT_EQ(m.firstSlashable, c.firstSlashable);
-        EXPECT_EQ(m.lastSlashable, c.lastSlashable);
-        std::vector<int> powers;
-        for (auto& h : m.hurts) powers.push_back(h.power);
-        EXPECT_EQ(powers, c.hurtPowers);
-        EXPECT_EQ(m.sideAfter, c.sideAfter);
-        EXPECT_EQ(m.depth, c.depth);
-        EXPECT_FALSE(boss->m_bDamage);
-        EXPECT_FALSE(arrowShown());
-        driverScope.clear();
-        scene->removeChild(*boss);
-        boss->ObjDelete();
-        boss.reset();
+        dropBoss();
     }
 }
 
@@ -163,9 +129,7 @@ TEST_F(VaxoTest, OneSlashOnlyGuardsTheChargePunchAndTwoStopItWithoutAKnockBack) 
         ASSERT_TRUE(tickUntil([&] { return b->m_bMoveFlag; }));
         EXPECT_EQ(hurts.size(), 3u) << "the guarded punch still lands";
     }
-    driverScope.clear();
-    scene->removeChild(*boss);
-    boss->ObjDelete();
+    dropBoss();
     hurts.clear();
     {
         auto b = vaxo(5);
