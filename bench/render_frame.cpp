@@ -1,12 +1,17 @@
-// A battle-like frame at 720 x 1280 against one full-screen opaque blit onto a surface of the
-// same size, measured in the same run. Prints the median of each and their ratio (target: 3 or
-// less), and how many threads drew the frame.
+// What drawing a frame costs the player: CPU time summed over every thread of the process,
+// and wall time, per frame at 720 x 1280, against one full-screen opaque blit measured in the
+// same run. Three frames: a battle in which soldiers walk, the swipe trail follows the finger
+// and the score counts (target: CPU at most 3 blits); the title standing still (target: CPU at
+// most 0.3 blits); and the battle frame drawn whole, for comparison.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "platform/Bitmap.h"
@@ -14,7 +19,9 @@
 #include "platform/MovieClip.h"
 #include "platform/Runtime.h"
 #include "platform/Shape.h"
+#include "platform/render/BitmapLibrary.h"
 #include "platform/render/Renderer.h"
+#include "shell/title/mc_title_object.h"
 
 namespace {
 
@@ -33,12 +40,14 @@ std::shared_ptr<BitmapData> picture(int w, int h, bool opaque) {
     return b;
 }
 
-// The swipe trail's drawing from ten points: gradient strokes, curves and the two triangles.
-void drawTrail(Graphics& g) {
+// The swipe trail's drawing from ten points ending at `tip`: gradient strokes, curves and the
+// two triangles.
+void drawTrail(Graphics& g, Point tip) {
     static const std::uint32_t ramp[10] = {0xFF3C00, 0xFF4D18, 0xFF5F31, 0xFF7149, 0xFF8362,
                                            0xFF957A, 0xFFA793, 0xFFB9AB, 0xFFCBC4, 0xFFDDDD};
+    g.clear();
     std::vector<Point> pts;
-    for (int i = 0; i < 10; ++i) pts.push_back({100.0 + i * 45, 300.0 + 60 * std::sin(i * 0.7)});
+    for (int i = 0; i < 10; ++i) pts.push_back({tip.x - (9 - i) * 45, tip.y + 60 * std::sin(i * 0.7)});
     int n = static_cast<int>(pts.size());
     Point prevMid{};
     for (int i = 1; i < n; ++i) {
@@ -64,70 +73,155 @@ void drawTrail(Graphics& g) {
     g.endFill();
 }
 
-void buildBattle(Stage& stage) {
-    auto bg = std::make_shared<Bitmap>(picture(720, 1040, true));
-    bg->scaleX = bg->scaleY = 1.02;
-    bg->x = -49;
-    bg->y = -58;
-    stage.addChild(bg);
-    ClipLibrary::global().addFromJson("bench_soldier", R"({
-        "art": [ { "rect": [-30, -60, 60, 100], "fill": "#806040", "stroke": "#000000", "strokeWidth": 2 },
-                 { "ellipse": [-20, -90, 40, 40], "fill": "#f0c090" },
-                 { "polygon": [-40, 40, 40, 40, 0, 70], "fill": "#303030" } ] })");
-    for (int i = 0; i < 40; ++i) {
-        auto clip = std::make_shared<MovieClip>("bench_soldier");
-        clip->x = 40 + (i % 8) * 80;
-        clip->y = 150 + (i / 8) * 160;
-        clip->scaleX = i % 2 ? -1 : 1;
-        stage.addChild(clip);
+// A crowded battle: the background, 40 soldiers, the HUD's bars and digits and the swipe trail.
+// Each step is the next frame. Soldiers run in for about a second and then hold their attack
+// pose, and the wave sends them in turns: a fifth of them move in any frame, each for a second
+// at a time. The trail follows the finger and the score's last digit changes every frame.
+class Battle {
+public:
+    explicit Battle(Stage& stage) {
+        auto bg = std::make_shared<Bitmap>(picture(720, 1040, true));
+        bg->scaleX = bg->scaleY = 1.02;
+        bg->x = -49;
+        bg->y = -58;
+        stage.addChild(bg);
+        ClipLibrary::global().addFromJson("bench_soldier", R"({
+            "art": [ { "rect": [-30, -60, 60, 100], "fill": "#806040", "stroke": "#000000", "strokeWidth": 2 },
+                     { "ellipse": [-20, -90, 40, 40], "fill": "#f0c090" },
+                     { "polygon": [-40, 40, 40, 40, 0, 70], "fill": "#303030" } ] })");
+        for (int i = 0; i < 40; ++i) {
+            auto clip = std::make_shared<MovieClip>("bench_soldier");
+            clip->x = 40 + (i % 8) * 80;
+            clip->y = 150 + (i / 8) * 160;
+            clip->scaleX = i % 2 ? -1 : 1;
+            stage.addChild(clip);
+            soldiers_.push_back(clip);
+        }
+        for (int i = 0; i < 15; ++i) {
+            bool digit = i >= 4;
+            auto hud = std::make_shared<Bitmap>(picture(digit ? 30 : 283, digit ? 36 : 35, false));
+            hud->smoothing = digit;
+            hud->x = digit ? 300 + (i - 4) * 30 : 24 + (i % 2) * 310;
+            hud->y = digit ? -60 : 900 + (i / 2) * 10;
+            stage.addChild(hud);
+            if (digit) digits_.push_back(hud);
+        }
+        for (int i = 0; i < 10; ++i) digitPictures_.push_back(picture(30, 36 - i, false));
+        trail_ = std::make_shared<Shape>();
+        drawTrail(trail_->graphics, {505, 300});
+        stage.addChild(trail_);
     }
-    for (int i = 0; i < 15; ++i) {
-        bool digit = i >= 4;
-        auto hud = std::make_shared<Bitmap>(picture(digit ? 30 : 283, digit ? 36 : 35, false));
-        hud->smoothing = digit;
-        hud->x = digit ? 300 + (i - 4) * 30 : 24 + (i % 2) * 310;
-        hud->y = digit ? -60 : 900 + (i / 2) * 10;
-        stage.addChild(hud);
+
+    void step() {
+        ++frame_;
+        long long turn = frame_ / 30 % 5;
+        for (std::size_t i = 0; i < soldiers_.size(); ++i) {  // towards the hero in the middle
+            if (i % 5 != std::size_t(turn)) continue;
+            auto& s = *soldiers_[i];
+            s.x += (frame_ / 150 % 2 ? -1 : 1) * (s.x < 320 ? 1.5 : -1.5);
+            s.y += (i % 3) * 0.5 - 0.5;
+        }
+        drawTrail(trail_->graphics, {505 + 4.0 * (frame_ % 30), 300 + 2.0 * (frame_ % 30)});
+        digits_.back()->bitmapData = digitPictures_[std::size_t(frame_ % 10)];
     }
-    auto trail = std::make_shared<Shape>();
-    drawTrail(trail->graphics);
-    stage.addChild(trail);
-}
+
+private:
+    std::vector<std::shared_ptr<MovieClip>> soldiers_;
+    std::vector<std::shared_ptr<Bitmap>> digits_;
+    std::vector<std::shared_ptr<BitmapData>> digitPictures_;
+    std::shared_ptr<Shape> trail_;
+    long long frame_ = 0;
+};
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-void BM_BattleFrameAgainstOneBlit(benchmark::State& state) {
-    Runtime rt;
-    buildBattle(rt.stage());
-    const int threads = defaultDrawThreads();
-    Renderer renderer(DeviceW, DeviceH, threads);
-    BitmapData target(DeviceW, DeviceH, 0xff000000);
+// CPU and wall milliseconds of one call; the CPU time is the whole process's, every thread's.
+struct Cost {
+    double cpu, wall;
+};
+Cost measure(const std::function<void()>& work) {
+    timespec c0, c1;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c0);
+    auto w0 = std::chrono::steady_clock::now();
+    work();
+    auto w1 = std::chrono::steady_clock::now();
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c1);
+    return {double(c1.tv_sec - c0.tv_sec) * 1e3 + double(c1.tv_nsec - c0.tv_nsec) / 1e6,
+            std::chrono::duration<double, std::milli>(w1 - w0).count()};
+}
+
+// Runs `next` (untimed) and then draws, frame after frame, each frame against one blit.
+void frameAgainstBlit(benchmark::State& state, const char* what, double target, const std::function<void()>& next,
+                      Renderer& renderer, Stage& stage, bool whole) {
+    BitmapData blitInto(DeviceW, DeviceH, 0xff000000);
     Bitmap screenful(picture(DeviceW, DeviceH, true));
-    std::vector<double> frames, blits;
-    using Clock = std::chrono::steady_clock;
+    std::vector<double> frameCpu, frameWall, blitCpu, blitWall;
+    double repainted = 0;
     for (auto _ : state) {
-        auto t0 = Clock::now();
-        target.draw(screenful);
-        auto t1 = Clock::now();
-        renderer.draw(rt.stage());
-        auto t2 = Clock::now();
-        blits.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-        frames.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
-        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+        next();
+        Cost blit = measure([&] { blitInto.draw(screenful); });
+        if (whole) renderer.repaintAll();
+        Cost frame = measure([&] { renderer.draw(stage); });
+        blitCpu.push_back(blit.cpu), blitWall.push_back(blit.wall);
+        frameCpu.push_back(frame.cpu), frameWall.push_back(frame.wall);
+        repainted += double(renderer.repainted().area());
+        state.SetIterationTime(frame.wall / 1e3);
         benchmark::DoNotOptimize(renderer.frame().pixels());
     }
-    double frame = median(frames), blit = median(blits);
-    state.counters["frame_ms"] = frame;
-    state.counters["blit_ms"] = blit;
-    state.counters["ratio"] = blit > 0 ? frame / blit : 0;
-    std::printf("battle frame %.3f ms on %d drawing threads, one blit %.3f ms, ratio %.2f (target 3 or less)\n",
-                frame, threads, blit, blit > 0 ? frame / blit : 0.0);
+    double cpu = median(frameCpu), wall = median(frameWall), bCpu = median(blitCpu), bWall = median(blitWall);
+    double share = repainted / double(state.iterations()) / (DeviceW * DeviceH);
+    state.counters["frame_cpu_ms"] = cpu;
+    state.counters["frame_wall_ms"] = wall;
+    state.counters["blit_cpu_ms"] = bCpu;
+    state.counters["cpu_ratio"] = bCpu > 0 ? cpu / bCpu : 0;
+    std::printf("%s: CPU %.3f ms (wall %.3f ms) a frame, %.0f %% of the screen repainted; one blit CPU %.3f ms "
+                "(wall %.3f ms); CPU ratio %.2f (wall ratio %.2f)%s\n",
+                what, cpu, wall, share * 100, bCpu, bWall, bCpu > 0 ? cpu / bCpu : 0.0, bWall > 0 ? wall / bWall : 0.0,
+                target > 0 ? (cpu / bCpu <= target ? ", target met" : ", TARGET MISSED") : "");
 }
-BENCHMARK(BM_BattleFrameAgainstOneBlit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_BattleFrame(benchmark::State& state) {
+    Runtime rt;
+    Battle battle(rt.stage());
+    Renderer renderer(DeviceW, DeviceH);
+    renderer.draw(rt.stage());
+    frameAgainstBlit(state, "battle frame", 3, [&] { battle.step(); }, renderer, rt.stage(), false);
+}
+BENCHMARK(BM_BattleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void BM_BattleFrameDrawnWhole(benchmark::State& state) {
+    Runtime rt;
+    Battle battle(rt.stage());
+    Renderer renderer(DeviceW, DeviceH);
+    renderer.draw(rt.stage());
+    frameAgainstBlit(state, "battle frame drawn whole", 0, [&] { battle.step(); }, renderer, rt.stage(), true);
+}
+BENCHMARK(BM_BattleFrameDrawnWhole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void BM_TitleStandingStill(benchmark::State& state) {
+    Runtime rt;
+    auto title = std::make_shared<mc_title_object>();
+    rt.stage().addChild(title);
+    for (int i = 0; i < 90 && title->isPlaying(); ++i) rt.tick();  // the intro plays to its end
+    Renderer renderer(DeviceW, DeviceH);
+    renderer.draw(rt.stage());
+    frameAgainstBlit(state, "title standing still", 0.3, [&] { rt.tick(); }, renderer, rt.stage(), false);
+}
+BENCHMARK(BM_TitleStandingStill)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (auto& err : ClipLibrary::global().loadFolder(TESK_SOURCE_DIR "/assets/clips"))
+        std::fprintf(stderr, "clip definition error: %s\n", err.c_str());
+    for (auto& err : BitmapLibrary::global().loadFolder(TESK_SOURCE_DIR "/assets/bitmaps"))
+        std::fprintf(stderr, "bitmap definition error: %s\n", err.c_str());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

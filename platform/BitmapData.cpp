@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Stamp.h"
 #include "platform/render/CairoSurface.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Pixels.h"
@@ -41,18 +42,9 @@ std::uint32_t over(std::uint32_t src, std::uint32_t dst) {
 
 }  // namespace
 
-namespace {
-
-std::uint64_t nextStamp() {
-    static std::atomic<std::uint64_t> last{0};
-    return ++last;
-}
-
-}  // namespace
-
 BitmapData::BitmapData(int width, int height, std::uint32_t fill)
     : width_(std::max(0, width)), height_(std::max(0, height)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill), stamp_(nextStamp()) {}
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill), stamp_(newStamp()) {}
 
 BitmapData::BitmapData(const BitmapData& other)
     : width_(other.width_), height_(other.height_), pixels_(other.pixels_), opaque_(other.opaque_.load()),
@@ -69,7 +61,7 @@ BitmapData& BitmapData::operator=(const BitmapData& other) {
 
 void BitmapData::changed() {
     opaque_ = Unknown;
-    stamp_ = nextStamp();
+    stamp_ = newStamp();
 }
 
 std::uint32_t BitmapData::getPixel32(int x, int y) const {

@@ -83,6 +83,7 @@ struct Matrix {
         for (auto& q : p) { l = std::min(l, q.x); t = std::min(t, q.y); rr = std::max(rr, q.x); bb = std::max(bb, q.y); }
         return {l, t, rr - l, bb - t};
     }
+    bool operator==(const Matrix&) const = default;
 };
 
 }  // namespace tesk

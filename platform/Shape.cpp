@@ -59,6 +59,7 @@ bool inFill(const std::vector<std::vector<Point>>& polys, Point p, bool evenOdd)
 }  // namespace
 
 void Graphics::clear() {
+    stamp_ = newStamp();
     bounds_.reset();
     items_.clear();
     line_.reset();
@@ -85,7 +86,7 @@ void Graphics::lineGradientStyle(LinearGradient gradient) {
 
 void Graphics::beginFill(std::uint32_t color, double alpha) {
     fill_ = FillStyle{color, alpha};
-    items_.push_back(GraphicsItem{std::nullopt, fill_, true, {{PathOp::Kind::Move, {}, {}, pen_}}});
+    push(GraphicsItem{std::nullopt, fill_, true, {{PathOp::Kind::Move, {}, {}, pen_}}});
     fillItem_ = static_cast<int>(items_.size()) - 1;
     strokeItem_ = -1;  // strokes after the fill paint over it
 }
@@ -101,13 +102,19 @@ void Graphics::include(Point p, double pad) { uniteInto(bounds_, Rect{p.x - pad,
 GraphicsItem* Graphics::openStroke() {
     if (!line_) return nullptr;
     if (strokeItem_ < 0) {
-        items_.push_back(GraphicsItem{line_, std::nullopt, true, {{PathOp::Kind::Move, {}, {}, pen_}}});
+        push(GraphicsItem{line_, std::nullopt, true, {{PathOp::Kind::Move, {}, {}, pen_}}});
         strokeItem_ = static_cast<int>(items_.size()) - 1;
     }
     return &items_[static_cast<std::size_t>(strokeItem_)];
 }
 
+GraphicsItem& Graphics::push(GraphicsItem item) {
+    stamp_ = newStamp();
+    return items_.emplace_back(std::move(item));
+}
+
 void Graphics::add(const PathOp& op) {
+    stamp_ = newStamp();
     double pad = line_ ? line_->width / 2 : 0;
     if (op.kind == PathOp::Kind::Cubic) {
         include(op.c1, pad);
@@ -129,7 +136,7 @@ void Graphics::cubicCurveTo(double c1x, double c1y, double c2x, double c2y, doub
 void Graphics::drawRect(double x, double y, double w, double h) {
     if (fillItem_ < 0) {
         // A hit area: it keeps its own path and takes no strokes.
-        items_.push_back(GraphicsItem{});
+        push(GraphicsItem{});
         fillItem_ = static_cast<int>(items_.size()) - 1;
     }
     moveTo(x, y);
@@ -142,7 +149,7 @@ void Graphics::drawRect(double x, double y, double w, double h) {
 
 void Graphics::drawCircle(double x, double y, double r) {
     if (fillItem_ < 0) {
-        items_.push_back(GraphicsItem{});
+        push(GraphicsItem{});
         fillItem_ = static_cast<int>(items_.size()) - 1;
     }
     double k = r * Kappa;
@@ -176,7 +183,7 @@ void Graphics::drawTriangles(const std::vector<Point>& vertices, const std::vect
     }
     if (tri.path.empty()) return;
     strokeItem_ = -1;
-    if (fill_) items_.push_back(tri);
+    if (fill_) push(tri);
     if (auto* s = openStroke()) s->path.insert(s->path.end(), tri.path.begin(), tri.path.end());
     strokeItem_ = -1;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/DisplayObject.h"
+#include "platform/Stamp.h"
 
 namespace tesk {
 
@@ -84,6 +85,8 @@ public:
     void drawTriangles(const std::vector<Point>& vertices, const std::vector<int>& indices = {});
 
     const std::vector<GraphicsItem>& items() const { return items_; }
+    // Changes whenever the items do; a copy starts with its original's.
+    std::uint64_t stamp() const { return stamp_; }
     std::optional<Rect> bounds() const { return bounds_; }
     // On a filled area or on a stroke.
     bool hitsFilled(Point p) const;
@@ -92,12 +95,14 @@ private:
     void include(Point p, double pad);
     void add(const PathOp& op);
     GraphicsItem* openStroke();
+    GraphicsItem& push(GraphicsItem item);
     std::optional<Rect> bounds_;
     std::vector<GraphicsItem> items_;
     std::optional<LineStyle> line_;
     std::optional<FillStyle> fill_;
     int strokeItem_ = -1, fillItem_ = -1;  // the items that take the next segments
     Point pen_;
+    std::uint64_t stamp_ = newStamp();
 };
 
 class Shape : public DisplayObject {

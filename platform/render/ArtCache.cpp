@@ -7,19 +7,15 @@
 
 namespace tesk {
 
-ArtCache& ArtCache::global() {
-    static ArtCache cache;
-    return cache;
-}
-
 std::optional<CachedArt> ArtCache::get(const std::shared_ptr<const ClipDefinition>& definition,
                                        const std::vector<const ArtItem*>& art, const Matrix& toDevice) {
     std::vector<std::size_t> items;
+    items.reserve(art.size());
     for (auto* item : art) items.push_back(static_cast<std::size_t>(item - definition->art.data()));
     Key key{definition.get(), std::move(items), toDevice.a, toDevice.b, toDevice.c, toDevice.d};
-    if (auto it = entries_.find(key); it != entries_.end()) {
-        if (it->second.definition.lock() == definition) return it->second.art;
-        entries_.erase(it);  // an earlier definition that stood at the same address
+    if (Entry* found = entries_.find(key)) {
+        if (found->definition.lock() == definition) return found->art;
+        entries_.erase(key);  // an earlier definition that stood at the same address
     }
     Matrix linear{toDevice.a, toDevice.b, toDevice.c, toDevice.d, 0, 0};
     std::optional<Rect> local;
@@ -33,12 +29,12 @@ std::optional<CachedArt> ArtCache::get(const std::shared_ptr<const ClipDefinitio
     double left = std::floor(device.x), top = std::floor(device.y);
     double w = std::ceil(device.right()) - left, h = std::ceil(device.bottom()) - top;
     if (!(w >= 1 && h >= 1 && w <= MaxSide && h <= MaxSide)) return std::nullopt;
-    if (entries_.size() >= MaxEntries) entries_.clear();  // scales that keep changing must not pile up
 
     auto picture = drawnPicture(int(left), int(top), int(w), int(h), linear, [&](cairo_t* cr) {
         for (auto* item : art) paintArt(cr, *item, 1);
     });
-    return (entries_[std::move(key)] = Entry{definition, CachedArt{std::move(picture), left, top}}).art;
+    std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
+    return entries_.put(key, Entry{definition, CachedArt{std::move(picture), left, top}}, bytes).art;
 }
 
 }  // namespace tesk

@@ -1,7 +1,6 @@
 #pragma once
 // Clip art kept drawn: a clip's art for a frame, drawn once at a given scale and turn, is
 // copied to whole device pixels from then on. Internal to the renderer.
-#include <map>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -9,6 +8,7 @@
 
 #include "platform/BitmapData.h"
 #include "platform/ClipDefinition.h"
+#include "platform/render/ByteCappedCache.h"
 
 namespace tesk {
 
@@ -16,18 +16,20 @@ struct CachedArt {
     std::shared_ptr<BitmapData> picture;
     double left, top;  // of the picture, in device pixels from the art's origin
     Rect area() const { return {left, top, double(picture->width()), double(picture->height())}; }
+    bool operator==(const CachedArt&) const = default;
 };
 
 class ArtCache {
 public:
-    static constexpr int MaxSide = 1024;
-    static constexpr std::size_t MaxEntries = 512;
+    static constexpr int MaxSide = 2048;  // a full screen of art is kept too
+    // A clip that grows or turns frame by frame adds a picture a frame: the oldest go first.
+    static constexpr std::size_t MaxBytes = std::size_t(32) << 20;
 
-    static ArtCache& global();
     // Items of the definition's art drawn through the scale and turn of `toDevice` (its
     // translation left out); nothing when they are too large to keep.
     std::optional<CachedArt> get(const std::shared_ptr<const ClipDefinition>& definition,
                                  const std::vector<const ArtItem*>& art, const Matrix& toDevice);
+    std::size_t bytes() const { return entries_.bytes(); }
 
 private:
     // Which items of which definition, under which scale and turn. Frames that show the same
@@ -37,7 +39,7 @@ private:
         std::weak_ptr<const ClipDefinition> definition;  // addresses of freed definitions are reused
         CachedArt art;
     };
-    std::map<Key, Entry> entries_;
+    ByteCappedCache<Key, Entry> entries_{MaxBytes, 4096};
 };
 
 }  // namespace tesk

@@ -7,9 +7,9 @@
 #include "platform/MovieClip.h"
 #include "platform/Shape.h"
 #include "platform/TextNode.h"
+#include "platform/render/DrawCaches.h"
 #include "platform/render/Paint.h"
 #include "platform/render/Pixels.h"
-#include "platform/render/ScaledBitmapCache.h"
 
 namespace tesk {
 
@@ -35,7 +35,7 @@ Matrix maskPlacement(const DisplayObject& masked, const DisplayObject& mask) {
 
 class Builder {
 public:
-    explicit Builder(const MaskNodes& masks) : masks_(masks) {}
+    Builder(const MaskNodes& masks, DrawCaches* caches) : masks_(masks), caches_(caches) {}
 
     std::vector<DrawEntry> list(const DisplayObject& root, const Matrix& m, const ColorTransform& transform) {
         std::vector<DrawEntry> out;
@@ -69,6 +69,16 @@ private:
         for (auto& child : container->children()) addNode(out, *child, m, transform);
     }
 
+    static DrawEntry entryFor(const DisplayObject& node, DrawEntry::Content content, const Matrix& m,
+                              const ColorTransform& transform) {
+        DrawEntry entry;
+        entry.node = &node;
+        entry.content = content;
+        entry.toDevice = m;
+        entry.transform = transform;
+        return entry;
+    }
+
     void addMasked(std::vector<DrawEntry>& out, const DisplayObject& node, const Matrix& m,
                    const ColorTransform& transform) {
         auto group = std::make_shared<MaskedGroup>();
@@ -80,28 +90,38 @@ private:
             if (auto b = node.localBounds()) group->groupBounds = b->grown(1);
             group->coverage = list(*mask, m * place, ColorTransform{});
         }
-        std::optional<Rect> reach;  // the group shows only inside its clip and its bounds
-        if (group->clip) reach = m.apply(*group->clip).grown(1);
-        else if (group->groupBounds) reach = m.apply(*group->groupBounds).grown(1);
+        DrawEntry entry = entryFor(node, DrawEntry::Content::Masked, m, transform);
+        // The group shows only inside its clip and its bounds.
+        if (group->clip) entry.reach = m.apply(*group->clip).grown(1);
+        else if (group->groupBounds) entry.reach = m.apply(*group->groupBounds).grown(1);
         addInside(group->content, node, m, transform);
-        out.push_back(DrawEntry{&node, DrawEntry::Content::Masked, m, transform, reach, std::nullopt, std::move(group), {}});
+        entry.masked = std::move(group);
+        out.push_back(std::move(entry));
     }
 
     // A bitmap, a shape or a text.
     void addLeaf(std::vector<DrawEntry>& out, const DisplayObject& node, const Matrix& m,
                  const ColorTransform& transform) {
-        DrawEntry entry{&node, DrawEntry::Content::Bitmap, m, transform, std::nullopt, std::nullopt, nullptr, {}};
+        DrawEntry entry = entryFor(node, DrawEntry::Content::Bitmap, m, transform);
         if (auto* bitmap = dynamic_cast<const Bitmap*>(&node)) {
             if (!bitmap->bitmapData) return;
-            if (!bitmap->smoothing) entry.kept = ScaledBitmapCache::global().get(*bitmap->bitmapData, m);
+            entry.look.stamp = bitmap->bitmapData->stamp();
+            entry.look.smoothing = bitmap->smoothing;
+            if (!bitmap->smoothing && caches_) entry.kept = caches_->scaled.get(*bitmap->bitmapData, m);
             entry.reach = entry.kept ? entry.kept->area() : m.apply(*bitmap->contentBounds()).grown(1);
         } else if (auto* shape = dynamic_cast<const Shape*>(&node)) {
             entry.content = DrawEntry::Content::Shape;
+            entry.look.stamp = shape->graphics.stamp();
             for (auto& item : shape->graphics.items())
                 if (auto r = graphicsItemReach(item, m)) uniteInto(entry.reach, *r);
             if (!entry.reach) return;
         } else if (auto* text = dynamic_cast<const TextNode*>(&node)) {
             entry.content = DrawEntry::Content::Text;
+            entry.look.text = text->text;
+            entry.look.align = text->align;
+            entry.look.box = text->box;
+            entry.look.fontSize = text->fontSize;
+            entry.look.color = text->color;
             entry.reach = m.apply(text->box).grown(1);  // text is clipped to its box
         } else {
             return;
@@ -112,8 +132,8 @@ private:
     void addArt(std::vector<DrawEntry>& out, const MovieClip& clip, const Matrix& m, const ColorTransform& transform) {
         auto art = clip.currentArt();
         if (art.empty()) return;
-        DrawEntry entry{&clip, DrawEntry::Content::ClipArt, m, transform, std::nullopt, std::nullopt, nullptr, {}};
-        if (auto drawn = ArtCache::global().get(clip.definitionPtr(), art, m)) {
+        DrawEntry entry = entryFor(clip, DrawEntry::Content::ClipArt, m, transform);
+        if (auto drawn = caches_ ? caches_->art.get(clip.definitionPtr(), art, m) : std::nullopt) {
             // copied to the nearest whole device pixel
             entry.kept = CachedArt{drawn->picture, std::round(m.tx) + drawn->left, std::round(m.ty) + drawn->top};
             entry.reach = entry.kept->area();
@@ -122,13 +142,30 @@ private:
             for (const ArtItem* item : art) uniteInto(local, item->bounds().grown(artOverhang(*item) + 1));
             entry.reach = m.apply(*local).grown(1);
         }
+        entry.look.definition = clip.definitionPtr();
+        entry.look.art = std::move(art);
         out.push_back(std::move(entry));
     }
 
     const MaskNodes& masks_;
+    DrawCaches* caches_;
 };
 
+bool sameDrawings(const std::vector<DrawEntry>& a, const std::vector<DrawEntry>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameDrawing);
+}
+
 }  // namespace
+
+bool sameDrawing(const DrawEntry& a, const DrawEntry& b) {
+    if (a.node != b.node || a.content != b.content || !(a.toDevice == b.toDevice) || !(a.transform == b.transform) ||
+        a.reach != b.reach || a.kept != b.kept || !(a.look == b.look))
+        return false;
+    if (!a.masked || !b.masked) return !a.masked && !b.masked;
+    const MaskedGroup &x = *a.masked, &y = *b.masked;
+    return x.clip == y.clip && x.byNode == y.byNode && x.groupBounds == y.groupBounds &&
+           sameDrawings(x.content, y.content) && sameDrawings(x.coverage, y.coverage);
+}
 
 MaskNodes masksUnder(const DisplayObject& root) {
     MaskNodes masks;
@@ -136,34 +173,9 @@ MaskNodes masksUnder(const DisplayObject& root) {
     return masks;
 }
 
-std::vector<DrawEntry> drawList(const DisplayObject& root, const Matrix& toDevice, const MaskNodes& masks) {
-    return Builder(masks).list(root, toDevice, ColorTransform{});
-}
-
-std::vector<AheadItem> itemsToDrawAhead(std::vector<DrawEntry>& list) {
-    std::vector<std::pair<double, AheadItem>> sized;
-    for (DrawEntry& entry : list) {
-        // Other colour transforms apply to the shape as a whole.
-        if (entry.content != DrawEntry::Content::Shape || !onlyScalesAlpha(entry.transform)) continue;
-        auto* shape = static_cast<const Shape*>(entry.node);
-        auto& items = shape->graphics.items();
-        entry.itemPictures.assign(items.size(), std::nullopt);
-        for (std::size_t i = 0; i < items.size(); ++i)
-            if (auto reach = graphicsItemReach(items[i], entry.toDevice))
-                sized.push_back({reach->width * reach->height, AheadItem{&entry, i}});
-    }
-    // The largest first, so that the threads finish them at about the same time.
-    std::stable_sort(sized.begin(), sized.end(), [](auto& a, auto& b) { return a.first > b.first; });
-    std::vector<AheadItem> items;
-    for (auto& [size, item] : sized) items.push_back(item);
-    return items;
-}
-
-void drawAhead(const AheadItem& item, const Rect& within) {
-    DrawEntry& entry = *item.entry;
-    const GraphicsItem& drawn = static_cast<const Shape*>(entry.node)->graphics.items()[item.index];
-    entry.itemPictures[item.index] =
-        graphicsItemPicture(drawn, entry.toDevice, std::min(1.0, entry.transform.alphaMultiplier), within);
+std::vector<DrawEntry> drawList(const DisplayObject& root, const Matrix& toDevice, const MaskNodes& masks,
+                                DrawCaches* caches) {
+    return Builder(masks, caches).list(root, toDevice, ColorTransform{});
 }
 
 std::optional<Rect> opaqueBase(const std::vector<DrawEntry>& list) {

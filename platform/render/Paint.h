@@ -27,8 +27,8 @@ bool copiesWhole(const Matrix& toDevice, const BitmapData& picture, bool smoothi
 
 // The device pixels an item of a drawing can change through `toDevice`; nothing for a hit area.
 std::optional<Rect> graphicsItemReach(const GraphicsItem& item, const Matrix& toDevice);
-// The item drawn ahead into a picture of the device pixels it changes inside `within`, to be
-// copied over what lies below; nothing when it shows nothing there.
+// The item drawn into a picture of its own, of the device pixels it changes inside `within`,
+// to be copied over what lies below; nothing when it shows nothing there.
 std::optional<CachedArt> graphicsItemPicture(const GraphicsItem& item, const Matrix& toDevice, double alpha,
                                              const Rect& within);
 

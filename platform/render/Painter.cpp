@@ -1,10 +1,9 @@
 #include "platform/render/Painter.h"
 
+#include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "platform/Bitmap.h"
-#include "platform/MovieClip.h"
 #include "platform/Shape.h"
 #include "platform/TextNode.h"
 #include "platform/render/Paint.h"
@@ -23,7 +22,7 @@ void clipTo(cairo_t* cr, const Rect& r) {
 
 }  // namespace
 
-Painter::Painter(cairo_t* cr, StripPixels* direct) : cr_(cr), direct_(direct) {
+Painter::Painter(cairo_t* cr) : cr_(cr) {
     cairo_save(cr_);
     cairo_identity_matrix(cr_);
     double x1, y1, x2, y2;
@@ -48,8 +47,6 @@ void Painter::paintEntry(const DrawEntry& entry) {
 
 void Painter::paintMasked(const DrawEntry& entry) {
     const MaskedGroup& group = *entry.masked;
-    // Clips and groups are Cairo's, so what lies inside is painted through Cairo.
-    StripPixels* direct = std::exchange(direct_, nullptr);
     if (group.clip) clipTo(cr_, *group.clip);
     if (group.byNode) {
         if (group.groupBounds) clipTo(cr_, *group.groupBounds);
@@ -66,7 +63,6 @@ void Painter::paintMasked(const DrawEntry& entry) {
     } else {
         paint(group.content);
     }
-    direct_ = direct;
 }
 
 // Plain alpha is folded into the paint; any other colour transform paints into a group whose
@@ -100,10 +96,6 @@ void Painter::paintLeaf(const Rect& bounds, const ColorTransform& transform, Pai
 
 void Painter::paintKept(const CachedArt& kept, const ColorTransform& transform) {
     const BitmapData& picture = *kept.picture;
-    if (direct_ && onlyScalesAlpha(transform)) {
-        direct_->copy(picture, int(kept.left), int(kept.top), std::min(1.0, transform.alphaMultiplier));
-        return;
-    }
     cairo_save(cr_);
     cairo_identity_matrix(cr_);
     cairo_translate(cr_, kept.left, kept.top);
@@ -127,12 +119,8 @@ void Painter::paintContent(const DrawEntry& entry) {
     }
     case DrawEntry::Content::Shape: {
         auto& shape = static_cast<const Shape&>(*entry.node);
-        if (!entry.itemPictures.empty()) {
-            for (auto& item : entry.itemPictures)  // their alpha is in the pictures
-                if (item && item->area().intersects(target_)) paintKept(*item, ColorTransform{});
-        } else if (auto b = shape.graphics.bounds()) {
+        if (auto b = shape.graphics.bounds())
             paintLeaf(*b, transform, [&](double a) { paintGraphics(cr_, shape.graphics, a); });
-        }
         break;
     }
     case DrawEntry::Content::Text: {
@@ -142,7 +130,7 @@ void Painter::paintContent(const DrawEntry& entry) {
         break;
     }
     case DrawEntry::Content::ClipArt:
-        for (const ArtItem* item : static_cast<const MovieClip&>(*entry.node).currentArt())
+        for (const ArtItem* item : entry.look.art)
             paintLeaf(item->bounds().grown(artOverhang(*item)), transform, [&](double a) { paintArt(cr_, *item, a); });
         break;
     case DrawEntry::Content::Masked: break;  // painted as a group

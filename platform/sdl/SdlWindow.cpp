@@ -22,6 +22,7 @@ struct SdlWindow::Sdl {
     // `windowed` is where it goes back to.
     bool stretched = false;
     SDL_Rect windowed{};
+    bool showAgain = true;  // the window lost what it showed (first shown, exposed, resized)
     std::chrono::steady_clock::time_point nextFrame = std::chrono::steady_clock::now();
 
     ~Sdl() {
@@ -110,12 +111,15 @@ void SdlWindow::pumpEvents() {
                 input.queue({InputAction::Kind::Back});
             } else if (e.key.keysym.sym == SDLK_F11) {
                 toggleFullScreen();
+                sdl_->showAgain = true;
             }
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.queue({InputAction::Kind::FocusOut});
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.queue({InputAction::Kind::FocusIn});
             else if (e.window.event == SDL_WINDOWEVENT_CLOSE) rt_.requestExit();
+            else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                sdl_->showAgain = true;
             break;
         default:
             break;
@@ -150,7 +154,14 @@ void SdlWindow::toggleFullScreen() {
 void SdlWindow::present() {
     renderer_.draw(rt_.stage());
     const BitmapData& frame = renderer_.frame();
-    SDL_UpdateTexture(sdl_->texture, nullptr, frame.pixels(), frame.width() * 4);
+    // Only what changed goes to the texture; a frame like the last is not shown again.
+    for (const PixelBox& b : renderer_.repainted().boxes()) {
+        SDL_Rect changed{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+        SDL_UpdateTexture(sdl_->texture, &changed, frame.pixels() + std::ptrdiff_t(b.y0) * frame.width() + b.x0,
+                          frame.width() * 4);
+    }
+    if (renderer_.repainted().empty() && !sdl_->showAgain) return;
+    sdl_->showAgain = false;
     int ow = 1, oh = 1;
     SDL_GetRendererOutputSize(sdl_->renderer, &ow, &oh);
     Fit shown = Fit::showAll(frame.width(), frame.height(), ow, oh);

@@ -24,7 +24,7 @@ public:
     // Handles every waiting window event: pointer, keys and focus are queued for the next tick;
     // a close request asks the runtime to exit.
     void pumpEvents();
-    // Draws the stage and shows it.
+    // Draws the stage and shows what changed (the whole frame again once the window lost it).
     void present();
     // Sleeps until the next 30th of a second is due (catching up at once when far behind).
     void waitForNextFrame();

@@ -1,10 +1,12 @@
-// The frame drawn as strips on several threads, with pictures kept from frame to frame: it
-// must look exactly as drawn whole on one thread, frame after frame, and follow every change.
+// Each frame repaints only what changed since the one before, with pictures kept from frame to
+// frame: it must look exactly like the same frame drawn whole, frame after frame, whatever moves,
+// appears, vanishes, changes colour or changes order.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "TestRuntime.h"
 #include "platform/Bitmap.h"
@@ -43,57 +45,61 @@ void drawTrail(Graphics& g) {
     g.lineTo(600, 260);
 }
 
-class StripDrawing : public testing::RuntimeTest {
+class Repaint : public testing::RuntimeTest {
 protected:
     void build() {
-        auto background = std::make_shared<Bitmap>(pattern(300, 420, true));
+        background = std::make_shared<Bitmap>(pattern(300, 420, true));
         background->scaleX = background->scaleY = 2.31;  // scaled: kept at the device's scale
         background->x = -20;
         background->y = -30;
         stage().addChild(background);
 
-        auto art = define("strip_drawing_soldier", R"({
-            "art": [ { "rect": [-30, -60, 60, 100], "fill": "#806040", "stroke": "#000000", "strokeWidth": 2 },
+        auto art = define("repaint_soldier", R"({
+            "frames": 2,
+            "art": [ { "rect": [-30, -60, 60, 100], "fill": "#806040", "stroke": "#000000", "strokeWidth": 2, "frames": [1, 1] },
+                     { "rect": [-30, -60, 60, 100], "fill": "#408060", "stroke": "#000000", "strokeWidth": 2, "frames": [2, 2] },
                      { "ellipse": [-20, -90, 40, 40], "fill": "#f0c09080" } ] })");
         for (int i = 0; i < 12; ++i) {
             auto soldier = std::make_shared<MovieClip>(art);
+            soldier->stop();
             soldier->x = 60 + (i % 4) * 150;
             soldier->y = 150 + (i / 4) * 290;
             soldier->scaleX = i % 2 ? -1 : 1.3;
             soldier->rotation = i % 3 == 2 ? 20 : 0;
             soldier->alpha = i % 4 == 3 ? 0.5 : 1;
             stage().addChild(soldier);
+            soldiers.push_back(soldier);
         }
 
-        auto digit = std::make_shared<Bitmap>(pattern(30, 36, false));
+        digit = std::make_shared<Bitmap>(pattern(30, 36, false));
         digit->smoothing = true;
         digit->x = 500;
         digit->y = -70;
         digit->scaleX = digit->scaleY = 1.5;
         stage().addChild(digit);
 
-        auto trail = std::make_shared<Shape>();
+        trail = std::make_shared<Shape>();
         drawTrail(trail->graphics);
         stage().addChild(trail);
 
-        auto tinted = std::make_shared<Shape>();  // a colour transform: painted in place
+        tinted = std::make_shared<Shape>();  // a colour transform: painted in place
         drawTrail(tinted->graphics);
         tinted->y = 420;
         tinted->colorTransform = ColorTransform{0.5, 1, 1, 1, 0, 80, 0, 0};
         stage().addChild(tinted);
 
-        auto label = std::make_shared<TextNode>();
+        label = std::make_shared<TextNode>();
         label->text = "コンボ 12";
         label->box = {20, 860, 400, 80};
         label->fontSize = 48;
         label->color = {1, 1, 0.5, 1};
         stage().addChild(label);
 
-        auto masked = std::make_shared<Sprite>();  // masked by a node: drawn as a group
+        masked = std::make_shared<Sprite>();  // masked by a node: drawn as a group
         auto inside = std::make_shared<Shape>();
         drawTrail(inside->graphics);
         masked->addChild(inside);
-        auto hole = std::make_shared<Shape>();
+        hole = std::make_shared<Shape>();
         hole->graphics.beginFill(0xffffff);
         hole->graphics.drawCircle(350, 300, 120);
         hole->graphics.endFill();
@@ -101,13 +107,19 @@ protected:
         masked->mask.node = hole;
         stage().addChild(masked);
 
-        auto framed = std::make_shared<Sprite>();  // masked by a rectangle
+        framed = std::make_shared<Sprite>();  // masked by a rectangle
         framed->addChild(std::make_shared<Bitmap>(pattern(200, 200, false)));
         framed->x = 380;
         framed->y = 640;
         framed->mask.rect = Rect{20, 30, 150, 90};
         stage().addChild(framed);
     }
+
+    std::shared_ptr<Bitmap> background, digit;
+    std::vector<std::shared_ptr<MovieClip>> soldiers;
+    std::shared_ptr<Shape> trail, tinted, hole;
+    std::shared_ptr<TextNode> label;
+    std::shared_ptr<Sprite> masked, framed;
 };
 
 struct Device {
@@ -123,22 +135,97 @@ int differingPixels(const BitmapData& a, const BitmapData& b, std::string& first
     return differing;
 }
 
-TEST_F(StripDrawing, StripsOnSeveralThreadsLookExactlyLikeOneWholeFrame) {
+struct Step {
+    const char* name;
+    std::function<void()> apply;
+};
+
+TEST_F(Repaint, RepaintingWhatChangedLooksExactlyLikeTheWholeFrame) {
     build();
-    // The third size divides into strips unevenly; the last has fewer rows than threads.
-    for (Device d : {Device{720, 1280}, Device{320, 520}, Device{333, 777}, Device{64, 3}}) {
-        Renderer whole(d.width, d.height, 1), strips(d.width, d.height, 5);
-        // Kept pictures are shared by renderers, and a picture is kept when seen a second time:
-        // after this frame both renderers copy the same kept pictures.
-        whole.draw(stage());
-        for (int frame = 1; frame <= 3; ++frame) {
+    auto swapped = std::make_shared<MovieClip>("repaint_soldier");
+    swapped->stop();
+    const std::vector<Step> steps = {
+        {"nothing", [] {}},
+        {"a soldier walks", [&] { soldiers[0]->x += 7; }},
+        {"soldiers walk and one turns", [&] {
+             for (auto& s : soldiers) s->x -= 3.5, s->y += 1.25;
+             soldiers[2]->rotation += 11;
+         }},
+        {"a soldier grows", [&] { soldiers[5]->scaleX *= 1.1, soldiers[5]->scaleY *= 1.1; }},
+        {"a soldier shows its second frame", [&] { soldiers[6]->gotoAndStop(2); }},
+        {"a soldier appears", [&] {
+             swapped->x = 200, swapped->y = 500;
+             stage().addChild(swapped);
+         }},
+        {"it goes below the others", [&] { stage().setChildIndex(*swapped, 1); }},
+        {"two soldiers change places", [&] { stage().swapChildren(*soldiers[1], *soldiers[4]); }},
+        {"a soldier vanishes", [&] { stage().removeChild(*soldiers[3]); }},
+        {"a soldier is hidden", [&] { soldiers[7]->visible = false; }},
+        {"a soldier fades", [&] { soldiers[8]->alpha = 0.25; }},
+        {"a soldier is tinted", [&] { soldiers[9]->colorTransform = ColorTransform{1, 0.2, 0.2, 1, 60, 0, 0, 0}; }},
+        {"the tint changes", [&] { tinted->colorTransform.redOffset = -40; }},
+        {"the trail is drawn again", [&] {
+             trail->graphics.clear();
+             drawTrail(trail->graphics);
+             trail->graphics.lineStyle(12, 0x00ff00);
+             trail->graphics.moveTo(300, 100);
+             trail->graphics.lineTo(420, 40);
+         }},
+        {"the trail goes", [&] { trail->graphics.clear(); }},
+        {"the digit's pixels change", [&] { digit->bitmapData->setPixel32(3, 3, Blue); }},
+        {"the digit shows another picture", [&] { digit->bitmapData = pattern(30, 36, true); }},
+        {"the label says something else", [&] { label->text = "コンボ 13"; }},
+        {"the label turns red", [&] { label->color = {1, 0, 0, 1}; }},
+        {"the mask moves", [&] { hole->x += 40; }},
+        {"what is masked moves", [&] { masked->getChildAt(0)->y += 15; }},
+        {"the frame's window widens", [&] { framed->mask.rect = Rect{10, 30, 170, 90}; }},
+        {"the background moves", [&] { background->x += 1; }},
+        {"the background changes colour", [&] { background->bitmapData->colorTransform({0, 0, 80, 80}, ColorTransform{1, 1, 0, 1, 0, 0, 0, 0}); }},
+        {"the background goes", [&] { stage().removeChild(*background); }},
+        {"the background comes back below all", [&] { stage().addChildAt(background, 0); }},
+        {"nothing again", [] {}},
+    };
+    // The third size divides the stage unevenly; the last is one of a few pixels.
+    for (Device d : {Device{720, 1280}, Device{333, 777}, Device{64, 3}}) {
+        SCOPED_TRACE(std::to_string(d.width) + "x" + std::to_string(d.height));
+        stage().removeChildren();
+        soldiers.clear();
+        build();
+        // Both see the same frames, so that both keep the same pictures. A scaled picture is kept
+        // once it has been drawn twice.
+        Renderer changed(d.width, d.height), whole(d.width, d.height);
+        for (int i = 0; i < 2; ++i) {
+            changed.draw(stage());
             whole.draw(stage());
-            strips.draw(stage());
+        }
+        for (const Step& step : steps) {
+            step.apply();
+            changed.draw(stage());
+            whole.repaintAll();
+            whole.draw(stage());
             std::string first;
-            EXPECT_EQ(differingPixels(whole.frame(), strips.frame(), first), 0)
-                << d.width << "x" << d.height << " frame " << frame << ", first at " << first;
+            EXPECT_EQ(differingPixels(changed.frame(), whole.frame(), first), 0) << step.name << ", first at " << first;
+            EXPECT_EQ(changed.repainted().empty(), std::string(step.name).starts_with("nothing")) << step.name;
         }
     }
+}
+
+TEST_F(Repaint, ASmallChangeRepaintsLittleAndNoChangeNothing) {
+    build();
+    Renderer renderer(720, 1280);
+    renderer.draw(stage());
+    EXPECT_TRUE(renderer.repainted().whole());
+    renderer.draw(stage());  // the background scaled once more, to be kept
+    renderer.draw(stage());
+    EXPECT_TRUE(renderer.repainted().empty());
+    soldiers[0]->x += 4;
+    renderer.draw(stage());
+    // The soldier where it was and where it is, with its stroke and edge.
+    EXPECT_GT(renderer.repainted().area(), 80 * 170);
+    EXPECT_LT(renderer.repainted().area(), 110 * 210);
+    renderer.repaintAll();
+    renderer.draw(stage());
+    EXPECT_TRUE(renderer.repainted().whole());
 }
 
 // Nearest sampling at a pixel's exact edge may land on either neighbour, depending on how the
@@ -158,7 +245,7 @@ bool sameWithinAPixel(const BitmapData& a, const BitmapData& b, std::string& fir
     return true;
 }
 
-TEST_F(StripDrawing, AKeptPictureLooksLikeThePictureDrawnInPlace) {
+TEST_F(Repaint, AKeptPictureLooksLikeThePictureDrawnInPlace) {
     struct Case {
         double scaleX, scaleY, x, y;
         bool opaque;
@@ -168,7 +255,7 @@ TEST_F(StripDrawing, AKeptPictureLooksLikeThePictureDrawnInPlace) {
         auto shown = std::make_shared<Bitmap>(pattern(280, 300, c.opaque));
         shown->scaleX = c.scaleX, shown->scaleY = c.scaleY, shown->x = c.x, shown->y = c.y;
         stage().addChild(shown);
-        Renderer renderer(720, 1280, 1);
+        Renderer renderer(720, 1280);
         renderer.draw(stage());  // seen once: drawn in place
         BitmapData inPlace = renderer.frame();
         renderer.draw(stage());  // kept from now on
@@ -183,7 +270,7 @@ struct Change {
     std::function<void(BitmapData&)> apply;
 };
 
-TEST_F(StripDrawing, AKeptPictureShowsEveryChangeToItsPixels) {
+TEST_F(Repaint, AKeptPictureShowsEveryChangeToItsPixels) {
     const Change changes[] = {
         {"setPixel32", [](BitmapData& b) { b.setPixel32(0, 0, Blue); }},
         {"raw pixels", [](BitmapData& b) { b.pixels()[0] = Blue; }},
@@ -199,7 +286,7 @@ TEST_F(StripDrawing, AKeptPictureShowsEveryChangeToItsPixels) {
         auto shown = std::make_shared<Bitmap>(data);
         shown->scaleX = shown->scaleY = 10;  // scaled: kept once drawn twice the same way
         stage().addChild(shown);
-        Renderer renderer(640, 960, 3);
+        Renderer renderer(640, 960);
         for (int i = 0; i < 3; ++i) renderer.draw(stage());
         ASSERT_EQ(renderer.frame().getPixel32(5, 5), Red) << change.name;
         change.apply(*data);

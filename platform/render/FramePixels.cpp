@@ -1,19 +1,25 @@
-#include "platform/render/StripPixels.h"
+#include "platform/render/FramePixels.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace tesk {
 
-StripPixels::StripPixels(std::uint32_t* frame, int width, int top, int bottom)
-    : image_(pixman_image_create_bits(PIXMAN_a8r8g8b8, width, bottom - top, frame + std::ptrdiff_t(top) * width, width * 4)),
-      width_(width), top_(top), bottom_(bottom) {}
+FramePixels::FramePixels(BitmapData& frame, const std::vector<PixelBox>& boxes)
+    : image_(pixman_image_create_bits(PIXMAN_a8r8g8b8, frame.width(), frame.height(), frame.pixels(), frame.width() * 4)),
+      width_(frame.width()), height_(frame.height()) {
+    std::vector<pixman_box32_t> clip;
+    for (const PixelBox& b : boxes) clip.push_back({b.x0, b.y0, b.x1, b.y1});
+    pixman_region32_t region;
+    pixman_region32_init_rects(&region, clip.data(), int(clip.size()));
+    pixman_image_set_clip_region32(image_, &region);
+    pixman_region32_fini(&region);
+}
 
-StripPixels::~StripPixels() { pixman_image_unref(image_); }
+FramePixels::~FramePixels() { pixman_image_unref(image_); }
 
-void StripPixels::copy(const BitmapData& picture, int left, int top, double alpha) {
+void FramePixels::copy(const BitmapData& picture, int left, int top, double alpha) {
     if (alpha <= 0 || picture.width() <= 0 || picture.height() <= 0) return;
-    if (top >= bottom_ || top + picture.height() <= top_) return;
     // Read only: pixman's interface has no const pictures.
     pixman_image_t* source = pixman_image_create_bits(PIXMAN_a8r8g8b8, picture.width(), picture.height(),
                                                       const_cast<std::uint32_t*>(picture.pixels()), picture.width() * 4);
@@ -24,27 +30,26 @@ void StripPixels::copy(const BitmapData& picture, int left, int top, double alph
         mask = pixman_image_create_solid_fill(&scaled);
     }
     pixman_op_t op = !mask && picture.opaque() ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
-    pixman_image_composite32(op, source, mask, image_, 0, 0, 0, 0, left, top - top_, picture.width(), picture.height());
+    pixman_image_composite32(op, source, mask, image_, 0, 0, 0, 0, left, top, picture.width(), picture.height());
     if (mask) pixman_image_unref(mask);
     pixman_image_unref(source);
 }
 
-void StripPixels::clearAround(const Rect* keep) {
-    int height = bottom_ - top_;
+void FramePixels::clearAround(const Rect* keep) {
     std::vector<pixman_box32_t> boxes;
     if (!keep) {
-        boxes.push_back({0, 0, width_, height});
+        boxes.push_back({0, 0, width_, height_});
     } else {
-        // Frame pixels to strip rows, cut to the strip.
         int x0 = std::clamp(int(keep->x), 0, width_), x1 = std::clamp(int(keep->right()), x0, width_);
-        int y0 = std::clamp(int(keep->y) - top_, 0, height), y1 = std::clamp(int(keep->bottom()) - top_, y0, height);
+        int y0 = std::clamp(int(keep->y), 0, height_), y1 = std::clamp(int(keep->bottom()), y0, height_);
         boxes.push_back({0, 0, width_, y0});
         boxes.push_back({0, y0, x0, y1});
         boxes.push_back({x1, y0, width_, y1});
-        boxes.push_back({0, y1, width_, height});
+        boxes.push_back({0, y1, width_, height_});
     }
     std::erase_if(boxes, [](const pixman_box32_t& b) { return b.x2 <= b.x1 || b.y2 <= b.y1; });
     pixman_color_t black{0, 0, 0, 0xffff};
+    // Cut to the clip region.
     if (!boxes.empty()) pixman_image_fill_boxes(PIXMAN_OP_SRC, image_, &black, int(boxes.size()), boxes.data());
 }
 

@@ -1,0 +1,50 @@
+#include "platform/render/LayerCache.h"
+
+#include <cmath>
+
+#include "platform/Shape.h"
+#include "platform/render/CairoSurface.h"
+#include "platform/render/Paint.h"
+#include "platform/render/Painter.h"
+#include "platform/render/Pixels.h"
+
+namespace tesk {
+
+namespace {
+
+// A shape whose only colour transform is alpha: each item into a picture of its own, which
+// costs less than painting them all into one and copying that.
+std::vector<CachedArt> itemPictures(const DrawEntry& entry, const Rect& frame) {
+    std::vector<CachedArt> pictures;
+    double alpha = std::min(1.0, entry.transform.alphaMultiplier);
+    for (const GraphicsItem& item : static_cast<const Shape*>(entry.node)->graphics.items())
+        if (auto drawn = graphicsItemPicture(item, entry.toDevice, alpha, frame)) pictures.push_back(std::move(*drawn));
+    return pictures;
+}
+
+std::vector<CachedArt> wholePicture(const DrawEntry& entry, const Rect& frame) {
+    Rect area = entry.reach ? entry.reach->intersected(frame) : frame;
+    double left = std::floor(area.x), top = std::floor(area.y);
+    double w = std::ceil(area.right()) - left, h = std::ceil(area.bottom()) - top;
+    if (!(w >= 1 && h >= 1)) return {};
+    auto picture = drawnPicture(int(left), int(top), int(w), int(h), Matrix{},
+                                [&](cairo_t* cr) { Painter(cr).paintEntry(entry); });
+    return {CachedArt{std::move(picture), left, top}};
+}
+
+}  // namespace
+
+std::vector<CachedArt> LayerCache::get(const DrawEntry& entry, const Rect& frame) {
+    if (Layer* found = layers_.find(entry.node)) {
+        if (sameDrawing(found->drawn, entry)) return found->pictures;
+        layers_.erase(entry.node);
+    }
+    bool byItem = entry.content == DrawEntry::Content::Shape && onlyScalesAlpha(entry.transform);
+    std::vector<CachedArt> pictures = byItem ? itemPictures(entry, frame) : wholePicture(entry, frame);
+    std::size_t bytes = 0;
+    for (const CachedArt& p : pictures) bytes += std::size_t(p.picture->width()) * std::size_t(p.picture->height()) * 4;
+    if (bytes <= MaxBytes / 4) layers_.put(entry.node, Layer{entry, pictures}, bytes);  // a few full screens fit
+    return pictures;
+}
+
+}  // namespace tesk
