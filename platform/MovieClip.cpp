@@ -5,17 +5,12 @@
 #include <set>
 
 #include "platform/ClipRegistry.h"
+#include "platform/Runtime.h"
 #include "platform/TextNode.h"
 
 namespace tesk {
 
 namespace {
-
-// Clips whose script is due in the next script phase.
-std::vector<MovieClip*>& pending() {
-    static std::vector<MovieClip*> p;
-    return p;
-}
 
 std::shared_ptr<const ClipDefinition> lookup(const std::string& name) {
     if (auto d = ClipLibrary::global().find(name)) return d;
@@ -52,10 +47,12 @@ void MovieClip::init() {
     made_.assign(def_->children.size(), false);
     updateTimelineChildren();
     pendingScript_ = 1;
-    pending().push_back(this);
+    if (Runtime::exists()) Runtime::current().listPending(*this);
 }
 
-MovieClip::~MovieClip() { std::erase(pending(), this); }
+MovieClip::~MovieClip() {
+    if (pendingIn_) pendingIn_->unlistPending(*this);
+}
 
 std::string MovieClip::currentLabel() const {
     std::string best;
@@ -216,9 +213,9 @@ bool MovieClip::hitContent(Point local) const {
     return false;
 }
 
-void MovieClip::advanceAll(Stage& stage) {
+void MovieClip::advanceAll(Runtime& runtime) {
     std::vector<std::weak_ptr<EventDispatcher>> clips;
-    forEachClip(stage, false, [&](MovieClip& c) { clips.push_back(c.weak_from_this()); });
+    forEachClip(runtime.stage(), false, [&](MovieClip& c) { clips.push_back(c.weak_from_this()); });
     for (auto& w : clips) {
         auto keep = w.lock();
         if (!keep) continue;
@@ -226,27 +223,26 @@ void MovieClip::advanceAll(Stage& stage) {
         if (!c.playing_ || c.born_ || c.def_->frames <= 1 || !c.onStage()) continue;
         int next = c.frame_ >= c.def_->frames ? 1 : c.frame_ + 1;
         c.setFrame(next);
-        if (c.pendingScript_ == 0) pending().push_back(&c);
+        runtime.listPending(c);
         c.pendingScript_ = next;
     }
 }
 
-void MovieClip::runPendingScripts(Stage& stage) {
-    for (int pass = 0; pass < 64 && !pending().empty(); ++pass) {
+void MovieClip::runPendingScripts(Runtime& runtime) {
+    for (int pass = 0; pass < 64 && !runtime.pending_.empty(); ++pass) {
         // Children before their parents on the stage, then clips off the stage in the order they came.
         std::vector<std::shared_ptr<EventDispatcher>> order;
         std::set<MovieClip*> seen;
-        forEachClip(stage, true, [&](MovieClip& c) {
+        forEachClip(runtime.stage(), true, [&](MovieClip& c) {
             if (c.pendingScript_ == 0) return;
             if (auto s = c.weak_from_this().lock()) {
                 order.push_back(s);
                 seen.insert(&c);
             }
         });
-        for (auto* c : pending())
+        for (auto* c : runtime.takePending())
             if (!seen.count(c))
                 if (auto s = c->weak_from_this().lock()) order.push_back(s);
-        pending().clear();
         for (auto& s : order) {
             auto& c = static_cast<MovieClip&>(*s);
             int f = c.pendingScript_;
@@ -257,7 +253,5 @@ void MovieClip::runPendingScripts(Stage& stage) {
         }
     }
 }
-
-void MovieClip::forgetPending() { pending().clear(); }
 
 }  // namespace tesk

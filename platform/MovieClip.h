@@ -18,6 +18,8 @@
 
 namespace tesk {
 
+class Runtime;
+
 class MovieClip : public Container {
 public:
     // Takes the named definition from the clip library (an empty one-frame clip, reported on
@@ -56,9 +58,8 @@ public:
     bool hitContent(Point local) const override;
 
     // The tick's steps 2 and 4.
-    static void advanceAll(Stage& stage);
-    static void runPendingScripts(Stage& stage);
-    static void forgetPending();
+    static void advanceAll(Runtime& runtime);
+    static void runPendingScripts(Runtime& runtime);
 
 private:
     void init();
@@ -80,6 +81,8 @@ private:
     std::map<int, std::function<void()>> scripts_;
     std::vector<std::weak_ptr<DisplayObject>> timeline_;  // per timeline child of the definition
     std::vector<bool> made_;
+    friend class Runtime;
+    Runtime* pendingIn_ = nullptr;  // the runtime whose script phase runs pendingScript_
 };
 
 }  // namespace tesk

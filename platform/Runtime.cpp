@@ -7,6 +7,7 @@
 
 #include "platform/MovieClip.h"
 #include "platform/Timer.h"
+#include "platform/tween/TweenEngine.h"
 
 namespace tesk {
 
@@ -14,7 +15,9 @@ namespace {
 Runtime* g_current = nullptr;
 }
 
-Runtime::Runtime() : stage_(std::make_shared<Stage>()), app_(std::make_shared<EventDispatcher>()), input_(*this) {
+Runtime::Runtime()
+    : stage_(std::make_shared<Stage>()), app_(std::make_shared<EventDispatcher>()), input_(*this),
+      tweens_(std::make_shared<TweenEngine>(*this)) {
     previous_ = g_current;
     g_current = this;
     stage_->name = "stage";
@@ -27,7 +30,7 @@ Runtime::Runtime() : stage_(std::make_shared<Stage>()), app_(std::make_shared<Ev
 Runtime::~Runtime() {
     // Game objects hold scopes that unregister from the runtime: tear the tree down first.
     stage_->removeChildren();
-    MovieClip::forgetPending();
+    for (MovieClip* clip : pending_) clip->pendingIn_ = nullptr;
     g_current = previous_;
 }
 
@@ -58,6 +61,25 @@ void Runtime::removeTicker(const Callback& t) { removeFrom(tickers_, t); }
 
 std::size_t Runtime::frameHandlerCount() const {
     return static_cast<std::size_t>(std::count_if(handlers_.begin(), handlers_.end(), [](auto& h) { return h->alive; }));
+}
+
+void Runtime::listPending(MovieClip& clip) {
+    if (clip.pendingIn_ == this) return;
+    if (clip.pendingIn_) clip.pendingIn_->unlistPending(clip);
+    pending_.push_back(&clip);
+    clip.pendingIn_ = this;
+}
+
+void Runtime::unlistPending(MovieClip& clip) {
+    std::erase(pending_, &clip);
+    clip.pendingIn_ = nullptr;
+}
+
+std::vector<MovieClip*> Runtime::takePending() {
+    auto taken = std::move(pending_);
+    pending_.clear();
+    for (MovieClip* clip : taken) clip->pendingIn_ = nullptr;
+    return taken;
 }
 
 void Runtime::post(std::function<void()> work) { posts_.push_back(std::move(work)); }
@@ -103,14 +125,15 @@ void Runtime::tick() {
     for (auto& work : posts) work();
 
     // 2. Playheads.
-    MovieClip::advanceAll(*stage_);
+    MovieClip::advanceAll(*this);
 
     // 3. Tweens, then per-frame handlers.
+    tweens_->advance();
     runHandlers(tickers_);
     runHandlers(handlers_);
 
     // 4. Frame scripts of the frames entered.
-    MovieClip::runPendingScripts(*stage_);
+    MovieClip::runPendingScripts(*this);
 
     inTick_ = false;
     std::erase_if(handlers_, [](auto& h) { return !h->alive; });

@@ -5,7 +5,7 @@
 //   0. queued input is delivered;
 //   1. due timers fire, then queued completions (posted work) run;
 //   2. playing clips on the stage advance one frame, making and removing timeline children;
-//   3. tickers (tweens) advance, then per-frame handlers run in registration order;
+//   3. tweens advance, then the other tickers, then per-frame handlers run in registration order;
 //   4. the scripts of the frames entered in step 2 run (new clips' first frames too);
 //   5. the frame is drawn.
 #include <cstddef>
@@ -23,7 +23,9 @@
 
 namespace tesk {
 
+class MovieClip;
 class Timer;
+class TweenEngine;
 
 class Runtime {
 public:
@@ -63,9 +65,12 @@ public:
     void post(std::function<void()> work);
     std::size_t pendingPosts() const { return posts_.size(); }
 
-    // Advanced in step 3 before the per-frame handlers (the tween engine is one).
+    // Advanced in step 3 after the tweens and before the per-frame handlers.
     void addTicker(const Callback& ticker);
     void removeTicker(const Callback& ticker);
+
+    // This runtime's tweens, advanced first in step 3.
+    const std::shared_ptr<TweenEngine>& tweens() const { return tweens_; }
 
     // Drawing, step 5; none in a plain headless run.
     void setRenderer(std::function<void()> draw) { render_ = std::move(draw); }
@@ -88,6 +93,12 @@ public:
     std::size_t runningTimerCount() const;
 
 private:
+    friend class MovieClip;
+    // Clips whose frame script is due in the next script phase (step 4), in the order they came.
+    void listPending(MovieClip& clip);
+    void unlistPending(MovieClip& clip);
+    std::vector<MovieClip*> takePending();
+
     struct Handler {
         Callback fn;
         long long addedTick;
@@ -107,6 +118,8 @@ private:
     std::vector<std::shared_ptr<Handler>> tickers_;
     std::vector<std::function<void()>> posts_;
     std::vector<std::weak_ptr<Timer>> timers_;
+    std::vector<MovieClip*> pending_;
+    std::shared_ptr<TweenEngine> tweens_;
     std::function<void()> render_;
     Random random_;
     Trace trace_;

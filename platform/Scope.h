@@ -1,6 +1,11 @@
 #pragma once
 // What an object registers with the runtime: listeners, per-frame handlers, timers and
 // anything else that can be undone. Clearing or destroying the scope unregisters all of it.
+//
+// A scope must be cleared before anything its callbacks capture goes away. A member scope is
+// destroyed after the members declared below it and after everything of the classes derived
+// from its class: a class that registers callbacks touching its own members through a scope of
+// its base class clears that scope in its own destructor.
 #include <functional>
 #include <memory>
 #include <string>

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/Runtime.h"
+#include "platform/tween/TweenEngine.h"
 #include "platform/tween/TweenNode.h"
 
 namespace tesk {
@@ -10,7 +12,7 @@ namespace {
 
 template <class Node, class... Args>
 std::shared_ptr<Node> made(Scope& scope, Args&&... args) {
-    auto engine = TweenEngine::current();
+    auto engine = Runtime::current().tweens();
     auto node = std::make_shared<Node>(engine, std::forward<Args>(args)...);
     engine->registerWith(scope, node);
     return node;

@@ -1,29 +1,12 @@
+#include "platform/tween/TweenEngine.h"
+
 #include <algorithm>
 
-#include "platform/Callback.h"
 #include "platform/Runtime.h"
 #include "platform/Scope.h"
 #include "platform/tween/TweenNode.h"
 
 namespace tesk {
-
-std::shared_ptr<TweenEngine> TweenEngine::current() {
-    // One engine per runtime, told apart by the runtime's stage; the runtime's ticker owns it.
-    struct Entry {
-        std::weak_ptr<Stage> stage;
-        std::weak_ptr<TweenEngine> engine;
-    };
-    static std::vector<Entry> engines;
-    Runtime& rt = Runtime::current();
-    std::erase_if(engines, [](const Entry& e) { return e.engine.expired(); });
-    for (auto& e : engines)
-        if (e.stage.lock() == rt.stagePtr())
-            if (auto engine = e.engine.lock()) return engine;
-    auto engine = std::make_shared<TweenEngine>(rt);
-    rt.addTicker(Callback([engine] { engine->advance(); }));
-    engines.push_back({rt.stagePtr(), engine});
-    return engine;
-}
 
 long long TweenEngine::tick() const { return runtime_.frame(); }
 

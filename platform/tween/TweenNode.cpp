@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Runtime.h"
+#include "platform/tween/TweenEngine.h"
 
 namespace tesk {
 

@@ -1,8 +1,6 @@
 #pragma once
-// The engine's side of tweens: leaves that move a target or wait, groups that chain them,
-// and the engine of each runtime that advances the leaves once a tick.
+// The engine's side of tweens: leaves that move a target or wait, and groups that chain them.
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -11,7 +9,6 @@
 
 namespace tesk {
 
-class Runtime;
 class TweenEngine;
 class TweenGroup;
 
@@ -102,25 +99,6 @@ private:
     bool serial_;
     std::size_t next_ = 0;  // serial: the running child; parallel: the number completed
     bool paused_ = false;   // a child started while the group is paused starts paused
-};
-
-class TweenEngine : public std::enable_shared_from_this<TweenEngine> {
-public:
-    explicit TweenEngine(Runtime& runtime) : runtime_(runtime) {}
-    // The engine of the current runtime, made and hooked into its tick on first use.
-    static std::shared_ptr<TweenEngine> current();
-
-    long long tick() const;
-    void add(std::shared_ptr<TweenNode> node) { live_.push_back(std::move(node)); }
-    void registerWith(Scope& scope, const std::shared_ptr<TweenNode>& node);
-    void advance();
-
-private:
-    void clearScope(Scope* scope);
-
-    Runtime& runtime_;
-    std::vector<std::shared_ptr<TweenNode>> live_;
-    std::map<Scope*, std::vector<std::weak_ptr<TweenNode>>> scopes_;
 };
 
 }  // namespace tesk

@@ -27,7 +27,8 @@ mc_option_object::mc_option_object() : DialogClip("mc_option_object", WAIT_FRAME
     closeClick_ = Listener([this](Event&) { onClose(); });
 }
 
-mc_option_object::~mc_option_object() = default;
+// The scope is the base's: its listeners reach into the slider and this class's handlers.
+mc_option_object::~mc_option_object() { m_scope.clear(); }
 
 void mc_option_object::onWait() {
     slider = std::make_shared<Slider>(0, 100, Global::G_VOLUME_NUM * 100, stage());

@@ -15,6 +15,8 @@ public:
     static constexpr int ADMOB_CHANGE_FRAMES = 450;  // 15 s
 
     mc_title_object();
+    // The scope is the base's: its listeners reach into this class's fields.
+    ~mc_title_object() override { m_scope.clear(); }
 
     // Shows the banner once the advert pictures have loaded and starts its rotation; the
     // service client calls it again when they finish loading.

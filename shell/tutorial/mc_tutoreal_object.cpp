@@ -51,7 +51,10 @@ mc_tutoreal_object::mc_tutoreal_object() : DialogClip("mc_tutoreal_object", WAIT
     addFrameScript(2, [this] { clipPages(); });
 }
 
-mc_tutoreal_object::~mc_tutoreal_object() { stopDragging(); }
+mc_tutoreal_object::~mc_tutoreal_object() {
+    stopDragging();
+    m_scope.clear();  // the base's scope: its handlers reach into this class's fields
+}
 
 void mc_tutoreal_object::onWait() {
     page_num = 1;

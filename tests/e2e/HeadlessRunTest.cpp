@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,16 +43,33 @@ std::string slurp(const fs::path& p) {
     return ss.str();
 }
 
+// The last frame a run drew, told by the screenshots asked of it: `shots` holds frame_NNNNNN.png.
+long long lastShot(const fs::path& shots) {
+    long long last = 0;
+    for (auto& f : fs::directory_iterator(shots)) last = std::max(last, std::stoll(f.path().stem().string().substr(6)));
+    return last;
+}
+
 TEST(HeadlessRun, RunsTheGivenFramesAndExits) {
-    auto r = tesk("--headless --frames 90");
+    auto shots = scratch("frames");
+    fs::remove_all(shots);
+    auto r = tesk("--headless --frames 90 --shot-at 1,89,90,91 --out " + shots.string());
     EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(lastShot(shots), 90);
 }
 
 TEST(HeadlessRun, ScriptedExitEndsTheRunEarly) {
-    auto input = scratch("exit.txt");
+    auto input = scratch("exit.txt"), trace = scratch("exit.trace"), shots = scratch("exit-frames");
+    fs::remove_all(shots);
     std::ofstream(input) << "2 press 10 10\n2 release 10 10\n5 exit\n";
-    auto r = tesk("--headless --frames 100000 --input " + input.string());
+    auto r = tesk("--headless --frames 100000 --input " + input.string() + " --trace " + trace.string() +
+                  " --shot-at 5,6,600 --out " + shots.string());
     EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(lastShot(shots), 5);
+    std::istringstream lines(slurp(trace));
+    int traced = 0;
+    for (std::string line; std::getline(lines, line); ++traced) EXPECT_LE(std::stoll(line), 5) << line;
+    EXPECT_GT(traced, 0);
 }
 
 TEST(HeadlessRun, BadArgumentsAreNamedWithExitCode2) {

@@ -1,6 +1,7 @@
 // Timers on the virtual clock, per-frame handler order, posted work and scopes.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <vector>
 
 #include "TestRuntime.h"
@@ -121,13 +122,22 @@ TEST_F(TickTest, ClearingAScopeLeavesNothingBehind) {
 }
 
 TEST_F(TickTest, ScopeOutlivingItsTargetDoesNotTouchIt) {
+    // The next object made where the gone target stood, with the same listener: a scope that
+    // undid its registration there would take the new object's listener away.
+    alignas(Sprite) unsigned char place[sizeof(Sprite)];
+    int heard = 0;
+    Listener listener([&](Event&) { ++heard; });
     Scope scope;
-    {
-        auto node = std::make_shared<Sprite>();
-        scope.listen(*node, "x", Listener([](Event&) {}));
-    }
-    scope.clear();  // the node is gone: nothing to undo, no crash
-    SUCCEED();
+    auto* gone = new (place) Sprite;
+    scope.listen(*gone, "x", listener);
+    gone->~Sprite();
+    auto* next = new (place) Sprite;
+    ASSERT_EQ(static_cast<void*>(next), static_cast<void*>(gone));
+    next->addEventListener("x", listener);
+    scope.clear();
+    next->dispatchEvent("x");
+    EXPECT_EQ(heard, 1);
+    next->~Sprite();
 }
 
 TEST_F(TickTest, HandlerMayClearItsOwnScope) {

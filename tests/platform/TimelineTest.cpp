@@ -178,5 +178,31 @@ TEST_F(TimelineTest, MissingLabelChangesNothing) {
     EXPECT_FALSE(clip->isPlaying());
 }
 
+// A second runtime beside the first (as a test inside a running game makes one): each runs the
+// first scripts of the clips made under it, and only those.
+TEST_F(TimelineTest, EachRuntimeRunsTheScriptsOfItsOwnClips) {
+    std::string def = define("t_two_runtimes", R"({"frames": 3})");
+    Recorder inFirst, inSecond;
+    auto first = std::make_shared<MovieClip>(def);
+    inFirst.watch(*first, {1});
+    std::shared_ptr<MovieClip> second;
+    {
+        Runtime other;
+        second = std::make_shared<MovieClip>(def);
+        inSecond.watch(*second, {1});
+        ticks(1);  // the first runtime's tick
+        EXPECT_TRUE(inSecond.frames.empty());
+        other.tick();
+        EXPECT_EQ(inSecond.frames, (std::vector<int>{1}));
+    }
+    EXPECT_EQ(inFirst.frames, (std::vector<int>{1}));
+    auto late = std::make_shared<MovieClip>(def);  // the other runtime is gone; clips still come to this one
+    Recorder inLate;
+    inLate.watch(*late, {1});
+    ticks(1);
+    EXPECT_EQ(inLate.frames, (std::vector<int>{1}));
+    EXPECT_EQ(inSecond.frames, (std::vector<int>{1}));
+}
+
 }  // namespace
 }  // namespace tesk
