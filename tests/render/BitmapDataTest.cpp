@@ -27,7 +27,8 @@ std::vector<std::string> picture(const BitmapData& b) {
         std::string row;
         for (int x = 0; x < b.width(); ++x) {
             std::uint32_t p = b.getPixel32(x, y);
-            row += p == Clear ? std::string(" ..") : " " + std::to_string((p >> 8) & 0xff) + std::to_string(p & 0xff);
+            row += ' ';  // appended piece by piece: GCC 12 sees a false overlap in " " + text
+            row += p == Clear ? ".." : std::to_string((p >> 8) & 0xff) + std::to_string(p & 0xff);
         }
         rows.push_back(row);
     }

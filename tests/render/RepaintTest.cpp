@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,12 @@ protected:
     std::shared_ptr<Sprite> masked, framed;
 };
 
+std::string at(int x, int y) {
+    std::ostringstream s;  // not "(" + text: GCC 12 sees a false overlap there
+    s << "(" << x << ", " << y << ")";
+    return s.str();
+}
+
 struct Device {
     int width, height;
 };
@@ -131,7 +138,7 @@ int differingPixels(const BitmapData& a, const BitmapData& b, std::string& first
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
             if (a.getPixel32(x, y) != b.getPixel32(x, y) && differing++ == 0)
-                first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                first = at(x, y);
     return differing;
 }
 
@@ -238,7 +245,7 @@ bool sameWithinAPixel(const BitmapData& a, const BitmapData& b, std::string& fir
             for (int dy = -1; dy <= 1 && !found; ++dy)
                 for (int dx = -1; dx <= 1 && !found; ++dx) found = b.getPixel32(x + dx, y + dy) == a.getPixel32(x, y);
             if (!found) {
-                first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                first = at(x, y);
                 return false;
             }
         }
