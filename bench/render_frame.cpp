@@ -183,22 +183,17 @@ void frameAgainstBlit(benchmark::State& state, const char* what, double target, 
                 target > 0 ? (cpu / bCpu <= target ? ", target met" : ", TARGET MISSED") : "");
 }
 
-void BM_BattleFrame(benchmark::State& state) {
+void battleFrames(benchmark::State& state, bool whole) {
     Runtime rt;
     Battle battle(rt.stage());
     Renderer renderer(DeviceW, DeviceH);
     renderer.draw(rt.stage());
-    frameAgainstBlit(state, "battle frame", 3, [&] { battle.step(); }, renderer, rt.stage(), false);
+    frameAgainstBlit(state, whole ? "battle frame drawn whole" : "battle frame", whole ? 0 : 3, [&] { battle.step(); },
+                     renderer, rt.stage(), whole);
 }
+void BM_BattleFrame(benchmark::State& state) { battleFrames(state, false); }
+void BM_BattleFrameDrawnWhole(benchmark::State& state) { battleFrames(state, true); }
 BENCHMARK(BM_BattleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
-
-void BM_BattleFrameDrawnWhole(benchmark::State& state) {
-    Runtime rt;
-    Battle battle(rt.stage());
-    Renderer renderer(DeviceW, DeviceH);
-    renderer.draw(rt.stage());
-    frameAgainstBlit(state, "battle frame drawn whole", 0, [&] { battle.step(); }, renderer, rt.stage(), true);
-}
 BENCHMARK(BM_BattleFrameDrawnWhole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 void BM_TitleStandingStill(benchmark::State& state) {
