@@ -18,7 +18,7 @@ namespace {
 
 class BattlePictureTest : public RuntimeTest {
 protected:
-    Renderer renderer{720, 1280, 1};
+    Renderer renderer{720, 1280};
 
     const BitmapData& draw(const std::string& name) {
         renderer.draw(stage());

@@ -53,7 +53,7 @@ long long lastShot(const fs::path& shots) {
 TEST(HeadlessRun, RunsTheGivenFramesAndExits) {
     auto shots = scratch("frames");
     fs::remove_all(shots);
-    auto r = tesk("--headless --frames 90 --shot-at 1,89,90,91 --out " + shots.string());
+    auto r = tesk("--headless --frames 90 --shot-every 30 --out " + shots.string());
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(lastShot(shots), 90);
 }

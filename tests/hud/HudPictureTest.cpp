@@ -19,7 +19,7 @@ namespace {
 
 class HudPictureTest : public HudTest {
 protected:
-    Renderer renderer{720, 1280, 1};
+    Renderer renderer{720, 1280};
 
     const BitmapData& draw(const std::string& name) {
         renderer.draw(stage());
@@ -62,7 +62,7 @@ TEST_F(HudPictureTest, OtherScreensKeepThePlatesOnTheEdges) {
     for (auto [w, h] : {std::pair{768, 1024}, {320, 480}, {1280, 720}, {1080, 1920}}) {
         Global::G_RESOLUTION_X = w;
         Global::G_RESOLUTION_Y = h;
-        Renderer screen(w, h, 1);
+        Renderer screen(w, h);
         GameUiBase ui(*scene);
         ui.BackGraoundDraw(*scene);
         ticks(1);

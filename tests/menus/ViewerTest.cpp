@@ -107,7 +107,7 @@ TEST_F(ViewerTest, PagesShowOnlyInsideTheFrame) {
     behind->graphics.beginFill(0x00ff00);
     behind->graphics.drawRect(-400, -400, 1440, 1760);
     stage().addChildAt(behind, 0);
-    Renderer renderer(640, 960, 1);
+    Renderer renderer(640, 960);
     auto shown = [&](int x, int y) { return renderer.frame().getPixel32(x, y) & 0xffffff; };
     constexpr std::uint32_t Green = 0x00ff00;
     // The frame spans x 30 to 610; a finger 300 px to the left brings page 2 in from the right

@@ -44,7 +44,7 @@ TEST_F(RootBootTest, NothingStandsUnderTheStartUpSpinner) {
     ASSERT_TRUE(spinner && spinner->getChildByName("message"));
     Rect row = spinner->getChildByName("message")->getBounds();
     spinner->visible = false;
-    Renderer renderer(640, 960, 1);
+    Renderer renderer(640, 960);
     renderer.draw(stage());
     std::set<std::uint32_t> colours;
     for (int y = int(row.y); y < int(row.bottom()); ++y)

@@ -66,7 +66,7 @@ TEST_F(TitleSceneTest, EachButtonOpensItsDialogUnderTheDimmer) {
 TEST_F(TitleSceneTest, TheDimmerDarkensTheBandsLikeTheStage) {
     auto title = addTitle();
     toRest(*title);
-    Renderer phone(720, 1280, 1);  // bands of 100 pixels above and below the stage
+    Renderer phone(720, 1280);  // bands of 100 pixels above and below the stage
     auto red = [&](int x, int y) { return (phone.frame().getPixel32(x, y) >> 16) & 0xff; };
     const std::pair<int, int> points[] = {{10, 50}, {700, 1250}, {10, 600}};  // two bands, the stage
     phone.draw(stage());
@@ -84,7 +84,7 @@ TEST_F(TitleSceneTest, TheDimmerDarkensTheBandsLikeTheStage) {
 // An open dialog's panel hides the title's buttons under it: around the panel only the dimmer shows.
 TEST_F(TitleSceneTest, DialogPanelsHideTheButtonsUnderThem) {
     const char* buttons[] = {"story_btn", "treaning_btn", "endless_btn", "tuto_btn", "option_btn", "menu_btn"};
-    Renderer renderer(640, 960, 1);
+    Renderer renderer(640, 960);
     for (const char* opener : {"story_btn", "treaning_btn", "endless_btn", "tuto_btn", "option_btn"}) {
         SCOPED_TRACE(opener);
         auto title = addTitle();
