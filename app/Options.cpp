@@ -1,10 +1,12 @@
 #include "app/Options.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "platform/Printable.h"
 #include "platform/TextNumbers.h"
+#include "platform/services/HttpClient.h"
 
 namespace tesk {
 
@@ -12,6 +14,7 @@ const char* const UsageText =
     "usage: tesk [--headless] [--frames N] [--input FILE] [--seed N] [--trace FILE]\n"
     "            [--package DIR] [--save-dir DIR] [--device WxH]\n"
     "            [--shot-at F1,F2,...] [--shot-every N] [--out DIR]\n"
+    "            [--service URL] [--service-ca FILE]\n"
     "  --headless     run without a window, on the virtual clock\n"
     "  --frames N     run N frames (30 a second), then exit\n"
     "  --input FILE   frame-numbered input (see README)\n"
@@ -22,7 +25,9 @@ const char* const UsageText =
     "  --device WxH   the device screen in pixels (default 720x1280)\n"
     "  --shot-at F,.. write a PNG of these frames into --out\n"
     "  --shot-every N write a PNG of every N-th frame into --out\n"
-    "  --out DIR      where screenshots are written (frame_000001.png, ...)\n";
+    "  --out DIR      where screenshots are written (frame_000001.png, ...)\n"
+    "  --service URL  the companion service (https://host[:port]); without it none is used\n"
+    "  --service-ca FILE  trust this certificate (PEM) for HTTPS instead of the system's\n";
 
 namespace {
 long long wholeNumber(const std::string& opt, const std::string& v, long long min) {
@@ -42,6 +47,20 @@ void deviceSize(const std::string& v, Options& o) {
     o.deviceHeight = static_cast<int>(wholeNumber("--device height", v.substr(x + 1), 1));
     if (o.deviceWidth > 4096 || o.deviceHeight > 4096)
         throw std::runtime_error("--device sides go up to 4096, not \"" + printable(v) + "\"");
+}
+
+// An https address of a server, without a user part; a trailing slash is dropped.
+std::string serviceAddress(std::string v) {
+    while (v.ends_with('/')) v.pop_back();
+    if (!isHttpsBaseAddress(v))
+        throw std::runtime_error("--service takes an https address like https://127.0.0.1:8443, not \"" + printable(v) + "\"");
+    return v;
+}
+
+std::string readableFile(const std::string& opt, const std::string& v) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(v, ec)) throw std::runtime_error(opt + ": no such file \"" + printable(v) + "\"");
+    return v;
 }
 
 std::set<long long> frameList(const std::string& opt, const std::string& v) {
@@ -75,6 +94,8 @@ Options parseOptions(int argc, char** argv) {
         else if (a == "--shot-at") o.shotAt = frameList(a, value());
         else if (a == "--shot-every") o.shotEvery = wholeNumber(a, value(), 1);
         else if (a == "--out") o.outDir = value();
+        else if (a == "--service") o.service = serviceAddress(value());
+        else if (a == "--service-ca") o.serviceCa = readableFile(a, value());
         else if (a == "--help" || a == "-h") o.help = true;
         else throw std::runtime_error("unknown option \"" + printable(a) + "\"");
     }

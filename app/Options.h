@@ -19,6 +19,8 @@ struct Options {
     std::set<long long> shotAt;  // frames written as PNG screenshots
     long long shotEvery = 0;     // and every N-th frame
     std::string outDir;          // where screenshots go
+    std::string service;         // the companion service's address (https); empty: none
+    std::string serviceCa;       // a certificate file the HTTP client trusts instead of the system's
     bool help = false;
 
     // A headless run without --frames stops after a minute of game time.

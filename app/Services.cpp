@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "online/DialogStinrgParam.h"
 #include "platform/services/DesktopNativeExtension.h"
 #include "platform/services/ServiceAccess.h"
 
@@ -20,9 +21,16 @@ InstalledServices::InstalledServices(const Options& opt, Runtime& rt) {
     if (opt.headless) opener = std::make_shared<RecordingUrlOpener>();
     else opener = std::make_shared<SystemUrlOpener>();
     services::install(opener);
-    services::install(std::make_shared<HttpClient>(rt));
+    HttpSettings http;
+    http.caFile = opt.serviceCa;
+    // Headless runs keep to the virtual clock: an answer comes on the tick after its request.
+    http.waitEachTick = opt.headless;
+    services::install(std::make_shared<HttpClient>(rt, http));
+    DialogStinrgParam::DI_DOMAIN_PRODUCTION_URL = opt.service;
+    DesktopNativeSettings native;
+    if (!opt.service.empty()) native.termsPageUrl = opt.service + "/terms/terms_list.php?id=5";
     services::install(std::shared_ptr<NativeExtension>(
-        std::make_shared<DesktopNativeExtension>(services::privateStorage(), *opener)));
+        std::make_shared<DesktopNativeExtension>(services::privateStorage(), *opener, native)));
     auto device = std::make_shared<DeviceFacts>();
     device->osName = systemOsName();
     device->screenWidth = opt.deviceWidth;

@@ -8,7 +8,7 @@
 #include "platform/Runtime.h"
 #include "shell/RootScene.h"
 #include "shell/StandinBattleHost.h"
-#include "shell/StandinNetworkUtility.h"
+#include "online/NetworkUtility.h"
 #include "shell/title/mc_title_object.h"
 #include "shell/TitleScreen.h"
 
@@ -19,8 +19,8 @@ bool onIos() { return Global::G_IOS_PUB_FLAG || Global::G_IPHONE5_FLAG; }
 }  // namespace
 
 void RootScene::onAuth() {
-    m_nNetWork = std::make_shared<StandinNetworkUtility>(*this);
-    m_nNetWork->funcNetMode(StandinNetworkUtility::MODE_STARTUP);
+    m_nNetWork = std::make_shared<NetworkUtility>(*this);
+    m_nNetWork->funcNetMode(NetworkUtility::MODE_DOMAIN);
     if (onIos()) m_nNetWork->iOSUIIDGetStart();
     else m_nNetWork->AndroidIdGetStart();
 }

@@ -10,7 +10,7 @@
 #include "platform/services/ServiceAccess.h"
 #include "platform/sound/SoundDevice.h"
 #include "shell/RootScene.h"
-#include "shell/StandinNetworkUtility.h"
+#include "online/NetworkUtility.h"
 
 namespace tesk {
 
@@ -121,7 +121,7 @@ void RootScene::statusHandler(Event& e) {
     visible = true;
     if (Global::G_VRIM_BUTTON_TOUCH && !Global::G_DIALOG_OPEN) {
         Global::G_VRIM_BUTTON_TOUCH = false;
-        m_nNetWork->funcNetMode(StandinNetworkUtility::MODE_LINK_CHECK);
+        m_nNetWork->funcNetMode(NetworkUtility::MODE_LINK_CHECK);
         if (Global::G_IOS_PUB_FLAG || Global::G_IPHONE5_FLAG) m_nNetWork->iOSUIIDGetStart();
         else m_nNetWork->AndroidIdGetStart();
     }

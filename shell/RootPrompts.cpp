@@ -8,7 +8,7 @@
 #include "platform/services/AlertDialog.h"
 #include "platform/services/ServiceAccess.h"
 #include "shell/RootScene.h"
-#include "shell/StandinNetworkUtility.h"
+#include "online/NetworkUtility.h"
 #include "shell/StorePages.h"
 
 namespace tesk {
@@ -91,8 +91,8 @@ void RootScene::TrophyAlertClosed(Event& e) {
         ReviewDialogShow();
         return;
     }
-    m_nNetWork = std::make_shared<StandinNetworkUtility>(*this);
-    m_nNetWork->funcNetMode(StandinNetworkUtility::MODE_TROPHY);
+    m_nNetWork = std::make_shared<NetworkUtility>(*this);
+    m_nNetWork->funcNetMode(NetworkUtility::MODE_TROPHY);
     if (onIos()) m_nNetWork->iOSUIIDGetStart();
     else m_nNetWork->AndroidIdGetStart();
     scope_.listen(*this, NetworkEvents::SEND_COMP, reviewOpen_);

@@ -9,7 +9,7 @@
 #include "platform/Runtime.h"
 #include "platform/services/ServiceAccess.h"
 #include "platform/sound/SoundDevice.h"
-#include "shell/StandinNetworkUtility.h"
+#include "online/NetworkUtility.h"
 
 namespace tesk {
 
@@ -71,6 +71,8 @@ void RootScene::addLabelScripts() {
         if (!frame) continue;
         addFrameScript(*frame, [this, label = std::string(label), work = work] {
             Runtime::current().traceEvent("root", label);
+            // No exchange keeps the service's spinner over the next screen.
+            if (m_nNetWork) m_nNetWork->LoaderSpinerClose();
             // Every screen but "init" waits for someone to send the root on.
             if (label == INIT) play();
             else stop();

@@ -16,7 +16,7 @@ class ANEMain;
 class AlertDialog;
 class SaveDataBynary;
 class SoundControl;
-class StandinNetworkUtility;
+class NetworkUtility;
 class SystemUtility;
 class TrophySaveData;
 
@@ -47,7 +47,7 @@ public:
     std::shared_ptr<SaveDataBynary> m_mScoreSave;
     std::shared_ptr<TrophySaveData> m_mTrophyData;
     // The current companion-service client; replaced at "auth" and for each trophy upload.
-    std::shared_ptr<StandinNetworkUtility> m_nNetWork;
+    std::shared_ptr<NetworkUtility> m_nNetWork;
     // The one pause menu (class "mc_menu_object"); null while that class does not exist.
     std::shared_ptr<MovieClip> m_mMenu;
     // The title scene while it is on the stage, else null.

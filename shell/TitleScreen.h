@@ -5,6 +5,8 @@ namespace tesk {
 class TitleScreen {
 public:
     virtual ~TitleScreen() = default;
+    // Shows the loaded house adverts, when they have loaded; the service client calls it.
+    virtual void AdmobSetUpShow() = 0;
     // Stops the house-advert rotation, before the root takes the title off.
     virtual void unhookAdmobeChangeEvent() = 0;
 };

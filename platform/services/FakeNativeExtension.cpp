@@ -9,9 +9,10 @@ public:
         owner_.calls_.push_back({index_, name, args});
         owner_.pending_.push_back({std::static_pointer_cast<NativeContext>(shared_from_this()), keepAlive});
         auto& q = owner_.queued_[name];
-        if (q.empty()) return;
-        std::string code = q.front();
-        q.pop_front();
+        auto always = owner_.always_.find(name);
+        if (q.empty() && always == owner_.always_.end()) return;
+        std::string code = q.empty() ? always->second : q.front();
+        if (!q.empty()) q.pop_front();
         owner_.answer(owner_.calls_.size() - 1, code);
     }
     using NativeContext::postAnswer;

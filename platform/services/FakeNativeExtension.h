@@ -19,6 +19,8 @@ public:
 
     // The next call of this name answers with the code.
     void queueAnswer(const std::string& callName, std::string code);
+    // Every call of this name with nothing queued answers with the code.
+    void answerAlways(const std::string& callName, std::string code) { always_[callName] = std::move(code); }
     // Answers an earlier call (by its place in calls()) now, as the device would later on.
     void answer(std::size_t callIndex, const std::string& code);
     const std::vector<Call>& calls() const { return calls_; }
@@ -31,6 +33,7 @@ private:
         std::shared_ptr<void> keepAlive;
     };
     std::map<std::string, std::deque<std::string>> queued_;
+    std::map<std::string, std::string> always_;
     std::vector<Call> calls_;
     std::vector<Pending> pending_;  // by call index
     std::vector<std::weak_ptr<NativeContext>> contexts_;

@@ -147,6 +147,28 @@ bool HttpClient::allows(const std::string& url) const {
     return ok;
 }
 
+bool isHttpsBaseAddress(const std::string& url) {
+    // curl would read "https:///x" as the host x; an authority must follow the scheme.
+    if (url.size() < 9 || strncasecmp(url.c_str(), "https://", 8) != 0 || url[8] == '/') return false;
+    CURLU* u = curl_url();
+    bool ok = false;
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        auto has = [u](CURLUPart part) {
+            char* text = nullptr;
+            bool there = curl_url_get(u, part, &text, 0) == CURLUE_OK && text && *text;
+            curl_free(text);
+            return there;
+        };
+        char* scheme = nullptr;
+        bool https = curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK && std::string_view(scheme) == "https";
+        curl_free(scheme);
+        ok = https && has(CURLUPART_HOST) && !has(CURLUPART_USER) && !has(CURLUPART_PASSWORD) &&
+             !has(CURLUPART_QUERY) && !has(CURLUPART_FRAGMENT);
+    }
+    curl_url_cleanup(u);
+    return ok;
+}
+
 std::shared_ptr<HttpTransfer> HttpClient::send(const HttpRequest& request, HttpHandlers handlers, std::size_t maxBytes) {
     auto t = std::make_shared<Transfer>();
     t->handlers = std::move(handlers);
@@ -226,6 +248,10 @@ void HttpClient::pump() {
     auto* m = static_cast<CURLM*>(multi_);
     int running = 0;
     curl_multi_perform(m, &running);
+    while (settings_.waitEachTick && running > 0) {
+        curl_multi_poll(m, nullptr, 0, 50, nullptr);
+        curl_multi_perform(m, &running);
+    }
 
     auto postStatus = [this](const std::shared_ptr<Transfer>& t) {
         long code = t->responseCode();

@@ -34,6 +34,9 @@ struct HttpSettings {
     long connectTimeoutMs = 10000;
     long totalTimeoutMs = 30000;
     std::size_t maxAnswerBytes = 4u << 20;
+    // Headless runs and tests: each tick waits until every transfer in flight has ended (within
+    // its timeouts), so that answers arrive on the next tick however fast the network is.
+    bool waitEachTick = false;
 };
 
 struct HttpHandlers {
@@ -50,6 +53,10 @@ public:
     virtual void abort() = 0;
     virtual bool finished() const = 0;
 };
+
+// An https address with a host, and no user part, query or fragment: one that paths can be
+// appended to and that names the server it goes to.
+bool isHttpsBaseAddress(const std::string& url);
 
 class HttpClient {
 public:

@@ -6,7 +6,7 @@
 #include "platform/ClipRegistry.h"
 #include "platform/sound/SoundDevice.h"
 #include "shell/RootScene.h"
-#include "shell/StandinNetworkUtility.h"
+#include "online/NetworkUtility.h"
 #include "shell/menu/RootSound.h"
 #include "shell/menu/StillClip.h"
 
@@ -68,7 +68,7 @@ void mc_option_object::applyTrans() {
 void mc_option_object::onPolicy() {
     auto* root = RootScene::of(*this);
     if (!root || !root->m_nNetWork) return;
-    root->m_nNetWork->funcNetMode(StandinNetworkUtility::MODE_TERMS);
+    root->m_nNetWork->funcNetMode(NetworkUtility::MODE_TERMS);
     if (Global::G_IOS_PUB_FLAG || Global::G_IPHONE5_FLAG) root->m_nNetWork->iOSUIIDGetStart();
     else root->m_nNetWork->AndroidIdGetStart();
 }

@@ -2,7 +2,7 @@
 
 #include "core/Global.h"
 #include "shell/RootScene.h"
-#include "shell/StandinNetworkUtility.h"
+#include "online/NetworkUtility.h"
 
 namespace tesk {
 

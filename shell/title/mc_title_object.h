@@ -20,7 +20,7 @@ public:
 
     // Shows the banner once the advert pictures have loaded and starts its rotation; the
     // service client calls it again when they finish loading.
-    void AdmobSetUpShow();
+    void AdmobSetUpShow() override;
     // The root stops the rotation before it takes the title off, so that a removed title never
     // touches the shared advert pictures again.
     void unhookAdmobeChangeEvent() override;

@@ -6,7 +6,7 @@
 #include "MenusTest.h"
 #include "core/Global.h"
 #include "platform/sound/NullSoundDevice.h"
-#include "shell/StandinNetworkUtility.h"
+#include "online/NetworkUtility.h"
 #include "shell/options/mc_option_object.h"
 
 namespace tesk::testing {
@@ -87,7 +87,7 @@ TEST_F(OptionsTest, CloseRemovesTheDialogAndEverythingItHooked) {
 
 TEST_F(OptionsTest, TheTermsButtonStartsTheCheckOnTheRootsClient) {
     auto root = makeQuietRoot();
-    root->m_nNetWork = std::make_shared<StandinNetworkUtility>(*root);
+    root->m_nNetWork = std::make_shared<NetworkUtility>(*root);
     open(root.get());
     Global::G_DIALOG_OPEN = true;
     press(centre(part("policy")));

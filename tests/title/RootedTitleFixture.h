@@ -15,7 +15,7 @@
 #include "platform/sound/NullSoundDevice.h"
 #include "services/TempFolder.h"
 #include "shell/RootScene.h"
-#include "shell/StandinNetworkUtility.h"
+#include "online/NetworkUtility.h"
 
 namespace tesk::testing {
 
@@ -40,7 +40,7 @@ protected:
         root->m_sSoundControl = std::make_shared<SoundControl>();
         root->m_mScoreSave = std::make_shared<SaveDataBynary>();
         root->m_mTrophyData = std::make_shared<TrophySaveData>();
-        root->m_nNetWork = std::make_shared<StandinNetworkUtility>(*root);
+        root->m_nNetWork = std::make_shared<NetworkUtility>(*root);
         root->na = &rt->app();
         // A title visit after no play and with no trophy waiting: no review or trophy prompt.
         Global::G_GAME_PLAY_FLAG = false;
