@@ -5,8 +5,10 @@
 
 #include "MenusTest.h"
 #include "core/Global.h"
-#include "platform/sound/NullSoundDevice.h"
 #include "online/NetworkUtility.h"
+#include "platform/services/AlertDialog.h"
+#include "platform/services/FakeNativeExtension.h"
+#include "platform/sound/NullSoundDevice.h"
 #include "shell/options/mc_option_object.h"
 
 namespace tesk::testing {
@@ -87,13 +89,16 @@ TEST_F(OptionsTest, CloseRemovesTheDialogAndEverythingItHooked) {
 
 TEST_F(OptionsTest, TheTermsButtonStartsTheCheckOnTheRootsClient) {
     auto root = makeQuietRoot();
+    services::install(std::make_shared<FakeNativeExtension>());
     root->m_nNetWork = std::make_shared<NetworkUtility>(*root);
     open(root.get());
-    Global::G_DIALOG_OPEN = true;
     press(centre(part("policy")));
-    EXPECT_TRUE(Global::G_DIALOG_OPEN);  // it acts on the release
+    EXPECT_EQ(root->m_nNetWork->m_plAlertDialog, nullptr) << "it acts on the release";
     release(centre(part("policy")));
-    EXPECT_FALSE(Global::G_DIALOG_OPEN);  // the stand-in ends the terms check at once
+    // Without a server the client says so.
+    ASSERT_NE(root->m_nNetWork->m_plAlertDialog, nullptr);
+    EXPECT_EQ(root->m_nNetWork->m_plAlertDialog->title(), "Vrim！");
+    EXPECT_TRUE(root->m_nNetWork->m_plAlertDialog->showing());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "RootFixture.h"
 #include "core/events/NetworkEvents.h"
+#include "online/CompanionFixture.h"
 #include "platform/services/AlertDialog.h"
 #include "shell/StandinBattleHost.h"
 #include "shell/StorePages.h"
@@ -97,8 +98,13 @@ TEST_F(RootPromptsTest, AfterAnAnswerTheNextPromptWaitsFiveDaysAndAGame) {
     EXPECT_EQ(count("funcReview"), 2);
 }
 
-class TrophyAlertTest : public RootPromptsTest {
+// A trophy is offered for upload only while the service can be reached.
+class TrophyAlertTest : public CompanionFixture {
 protected:
+    void SetUp() override {
+        CompanionFixture::SetUp();
+        bootWithService();
+    }
     // A new trophy earned in a game, then the title.
     void earnAndReturn() {
         Global::G_GAME_PLAY_FLAG = true;
@@ -143,12 +149,13 @@ TEST_F(TrophyAlertTest, YesUploadsAndRunsTheReviewCheckOnlyWhenTheUploadEnds) {
     int reviewsWhenUploadEnded = -1;
     root->addEventListener(NetworkEvents::SEND_COMP,
                            Listener([&](Event&) { reviewsWhenUploadEnded = count("funcReview"); }));
-    auto client = root->m_nNetWork;
+    auto first = root->m_nNetWork;
     tap(*alert->button(0));
     ticks(1);
-    EXPECT_NE(root->m_nNetWork, client) << "a fresh client for the upload";
+    EXPECT_NE(root->m_nNetWork, first) << "a fresh client for the upload";
+    untilAlertOr("none");
     EXPECT_EQ(count("funcReview"), 0);
-    ticks(1);
+    answer("トロフィー情報送信完了", 0);
     EXPECT_EQ(reviewsWhenUploadEnded, 0);
     EXPECT_EQ(count("funcReview"), 1);
     // The review check hangs on the upload's end once only.

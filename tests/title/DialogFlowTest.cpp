@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "RootedTitleFixture.h"
+#include "platform/services/AlertDialog.h"
 #include "shell/title/mc_endless_dialog.h"
 #include "shell/title/mc_story_dialog.h"
 #include "shell/title/mc_treaning_dialog.h"
@@ -197,30 +198,41 @@ TEST_F(DialogFlowTest, DialogsShowTheStoredScores) {
 }
 
 // The companion button and the ranking button start an exchange only while none of the client's
-// dialogs is up. The stand-in client ends an Android exchange at once, clearing G_DIALOG_OPEN;
-// on iOS nothing starts and the flags stay set.
+// dialogs is up. Without a server the client says so in a notice, whose OK ends the exchange and
+// clears the flags; on iOS nothing starts and the flags stay set.
 TEST_F(DialogFlowTest, CompanionAndRankingStartOnlyWithoutAnOpenServiceDialog) {
     struct Case {
         const char* what;
         bool ios, dialogOpen;
-        bool touchAfter, dialogOpenAfter;
+        bool touchAfter, dialogOpenAfter, notice;
     };
-    for (auto c : {Case{"android", false, false, true, false}, Case{"ios", true, false, true, true},
-                   Case{"a service dialog is up", false, true, false, true}}) {
+    for (auto c : {Case{"android", false, false, true, true, true}, Case{"ios", true, false, true, true, false},
+                   Case{"a service dialog is up", false, true, false, true, false}}) {
         SCOPED_TRACE(c.what);
         auto title = enterTitle();
         ASSERT_TRUE(title);
         Global::G_IOS_PUB_FLAG = c.ios;
+        auto endNotice = [&] {
+            auto notice = root->m_nNetWork->m_plAlertDialog;
+            ASSERT_EQ(notice && notice->showing(), c.notice);
+            if (!notice) return;
+            tap(*notice->button(0));
+            ticks(1);
+            EXPECT_FALSE(Global::G_DIALOG_OPEN);
+            EXPECT_FALSE(Global::G_VRIM_BUTTON_TOUCH);
+        };
         Global::G_DIALOG_OPEN = c.dialogOpen;
         Global::G_VRIM_BUTTON_TOUCH = false;
         tap(*title, "menu_btn");
         EXPECT_EQ(Global::G_VRIM_BUTTON_TOUCH, c.touchAfter);
         EXPECT_EQ(Global::G_DIALOG_OPEN, c.dialogOpenAfter);
+        endNotice();
 
         Global::G_DIALOG_OPEN = c.dialogOpen;
         auto endless = open(*title, "endless_btn");
         tap(*endless, "text_2");
         EXPECT_EQ(Global::G_DIALOG_OPEN, c.dialogOpenAfter);
+        endNotice();
         EXPECT_EQ(endless->currentFrame(), 6);  // the dialog stays open
         EXPECT_EQ(root->currentLabel(), "title");
         tap(*endless, "delete_btn");
