@@ -99,15 +99,27 @@ TEST_F(OnlineTest, DeviceCheckReadsTheOsName) {
 }
 
 TEST_F(OnlineTest, DateAfterIsStrictlyLaterThanTheSavedDatePlusTheDays) {
-    const double now = 1782907200000.0, day = SystemUtility::DateSumGet(1);
+    const double now = 1782907200000.0, day = static_cast<double>(SystemUtility::DateSumGet(1));
     EXPECT_EQ(day, 86400000.0);
     rt->wallClock = [now] { return static_cast<std::int64_t>(now); };
     SystemUtility utility;
     EXPECT_FALSE(utility.DateAfterChk(5)) << "no date saved";
-    for (auto [daysAgo, after] : {std::pair{4.0, false}, {5.0, false}, {5.5, true}}) {
+    for (auto [daysAgo, after] : {std::pair{4.0, false}, {5.0, false}, {5.5, true}, {6.0, true}}) {
         Global::G_INIT_SAVE_DATE = now - daysAgo * day;
         EXPECT_EQ(utility.DateAfterChk(5), after) << daysAgo;
+        EXPECT_EQ(*Global::G_INIT_SAVE_DATE, now - daysAgo * day) << "the saved date is left as it was";
     }
+    // No days, or fewer than none: whether the saved date lies in the past.
+    for (int days : {0, -3}) {
+        Global::G_INIT_SAVE_DATE = now + day;
+        EXPECT_FALSE(utility.DateAfterChk(days)) << days;
+        Global::G_INIT_SAVE_DATE = now - 1;
+        EXPECT_TRUE(utility.DateAfterChk(days)) << days;
+    }
+    // Long spans are summed without overflow.
+    EXPECT_EQ(SystemUtility::DateSumGet(30000), 2'592'000'000'000LL);
+    Global::G_INIT_SAVE_DATE = now - 30001 * day;
+    EXPECT_TRUE(utility.DateAfterChk(30000));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "CompanionService.h"
 #include "online/DialogStinrgParam.h"
 #include "online/NetworkUtility.h"
@@ -85,6 +87,23 @@ protected:
     void bootWithService() {
         bootToTitle();
         settle();
+    }
+    // The title's dialog opened by its button, standing on its waiting frame.
+    std::shared_ptr<MovieClip> openOnTitle(const char* titleButton) {
+        auto title = titleAtRest();
+        if (!title) return nullptr;
+        tap(*title->getChildByName(titleButton));
+        auto dialog = std::dynamic_pointer_cast<MovieClip>(title->getChildAt(title->numChildren() - 1));
+        for (int i = 0; dialog && i < 20 && dialog->currentFrame() != 6; ++i) ticks(1);
+        return dialog;
+    }
+    // The app goes away and comes back; the native side answers that the focus is back.
+    void leaveAndReturn() {
+        rt->input().focus(false);
+        ticks(1);
+        native->queueAnswer("funcFocus", "do_yes");
+        rt->input().focus(true);
+        ticks(2);
     }
     // The title with its intro over.
     std::shared_ptr<MovieClip> titleAtRest() {
