@@ -14,7 +14,7 @@ void NetworkUtility::showAlert(const std::string& title, const std::string& mess
     std::weak_ptr<NetworkUtility> weak = weak_from_this();
     // A client that is gone by the answer has nothing left to do.
     alert->addEventListener(AlertCloseEvent::Type, Listener([weak, onClose = std::move(onClose)](Event& e) {
-                                if (weak.lock()) onClose(static_cast<AlertCloseEvent&>(e).index);
+                                if (auto self = weak.lock()) onClose(static_cast<AlertCloseEvent&>(e).index);
                             }));
     m_plAlertDialog = alert;
     alert->show();

@@ -33,35 +33,17 @@ std::string withoutTrailingSlash(std::string url) {
 }  // namespace
 
 void NetworkUtility::takeAnswer(int mode, const std::string& body) {
-    bool ok = false;
-    switch (mode) {
-    case MODE_LINK_CHECK:
-        if (auto a = ReadLinkAnswer(body); (ok = a.ok)) {
-            trace(mode, "ok");
-            LinkCheckAnswer(a);
-        }
-        break;
-    case MODE_ADMOB:
-        if (auto a = ReadAdmobAnswer(body); (ok = a.ok)) {
-            trace(mode, "ok");
-            AdmobListTake(a);
-        }
-        break;
-    case MODE_TROPHY_LIST:
-        if (auto a = ReadTrophyListAnswer(body, TrophyParam::TROPHY_COUNT); (ok = a.ok)) {
-            trace(mode, "ok");
-            TrophyListTake(a);
-        }
-        break;
-    case MODE_DOMAIN:
-        if (auto a = ReadDomainAnswer(body); (ok = a.ok)) {
-            trace(mode, "ok");
-            DomainAnswerTake(a);
-        }
-        break;
-    default:
-        break;
-    }
+    auto taken = [this, mode](const auto& answer, auto handle) {
+        if (!answer.ok) return false;
+        trace(mode, "ok");
+        (this->*handle)(answer);
+        return true;
+    };
+    bool ok = mode == MODE_LINK_CHECK    ? taken(ReadLinkAnswer(body), &NetworkUtility::LinkCheckAnswer)
+              : mode == MODE_ADMOB       ? taken(ReadAdmobAnswer(body), &NetworkUtility::AdmobListTake)
+              : mode == MODE_TROPHY_LIST ? taken(ReadTrophyListAnswer(body, TrophyParam::TROPHY_COUNT),
+                                                 &NetworkUtility::TrophyListTake)
+                                         : mode == MODE_DOMAIN && taken(ReadDomainAnswer(body), &NetworkUtility::DomainAnswerTake);
     if (ok) return;
     // Never a spinner left for an answer that cannot be taken.
     trace(mode, "bad_answer");

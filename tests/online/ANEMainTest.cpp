@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "online/ANEMain.h"
 #include "online/SystemUtility.h"
+#include "platform/TextNode.h"
 #include "platform/services/FakeNativeExtension.h"
 #include "platform/services/ServiceAccess.h"
 
@@ -120,6 +121,23 @@ TEST_F(OnlineTest, DateAfterIsStrictlyLaterThanTheSavedDatePlusTheDays) {
     EXPECT_EQ(SystemUtility::DateSumGet(30000), 2'592'000'000'000LL);
     Global::G_INIT_SAVE_DATE = now - 30001 * day;
     EXPECT_TRUE(utility.DateAfterChk(30000));
+}
+
+// The battle writes its diagnostics into the overlay; none of it shows in play.
+TEST_F(OnlineTest, TheDebugOverlayShowsNothing) {
+    auto clip = std::make_shared<Sprite>();
+    SystemUtility utility;
+    utility.DebugTextSet(*clip);
+    utility.Text1StrSet("frame 12");
+    utility.Text6StrSet("state 3");
+    ASSERT_EQ(clip->numChildren(), 8u);
+    for (std::size_t n = 0; n < 8; ++n) {
+        auto field = std::dynamic_pointer_cast<TextNode>(clip->getChildAt(n));
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->y, 200 + 50.0 * static_cast<double>(n));
+        EXPECT_TRUE(!field->visible || field->text.empty()) << "field " << n + 1;
+    }
+    EXPECT_EQ(std::static_pointer_cast<TextNode>(clip->getChildAt(0))->text, "frame 12");
 }
 
 }  // namespace
