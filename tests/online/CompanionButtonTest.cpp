@@ -112,6 +112,34 @@ TEST_F(CompanionButtonTest, DecliningTheLinkCodeLeavesNothingForTheNextReturn) {
     EXPECT_THAT(pathsSince(before), IsEmpty());
 }
 
+TEST_F(CompanionButtonTest, UnreadablePropertiesAreToldAndEndTheExchange) {
+    bootWithService();
+    services::install(BuildPropertiesSource([] { return std::optional<std::string>(); }));
+    std::size_t before = service->requests().size();
+    pressCompanion();
+    ASSERT_TRUE(shownAlert());
+    EXPECT_EQ(shownAlert()->message(), "端末の情報を読み取れないため、\n通信できませんでした。");
+    answer("Vrim！", 0);
+    EXPECT_FALSE(Global::G_DIALOG_OPEN);
+    EXPECT_FALSE(Global::G_VRIM_BUTTON_TOUCH);
+    EXPECT_THAT(pathsSince(before), IsEmpty());
+    EXPECT_EQ(traced("net").back(), "0 no_properties");
+}
+
+// A screen change takes the spinner of an exchange still running with it.
+TEST_F(CompanionButtonTest, TheSpinnerGoesWithTheScreen) {
+    bootWithService();
+    client()->funcNetMode(NetworkUtility::MODE_LINK_CHECK);
+    client()->AndroidIdGetStart();
+    for (int i = 0; i < 10 && !client()->spinnerShowing(); ++i) ticks(1);
+    ASSERT_TRUE(client()->spinnerShowing());
+    root->gotoAndStop(RootScene::TREANING);
+    EXPECT_FALSE(client()->spinnerShowing());
+    settle();
+    EXPECT_FALSE(client()->spinnerShowing());
+    EXPECT_EQ(shownAlert(), nullptr);
+}
+
 TEST_F(CompanionButtonTest, TheTermsCheckLoadsThePageOffScreenAndOffersIt) {
     bootWithService();
     struct Case {
