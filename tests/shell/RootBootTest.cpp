@@ -3,6 +3,7 @@
 
 #include "RootFixture.h"
 #include "core/events/NetworkEvents.h"
+#include "online/CompanionFixture.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/DialogLayer.h"
 
@@ -37,10 +38,17 @@ TEST_F(RootBootTest, FirstRunCreatesBothSavesAndPassesTheTermsScreenToTheTitle) 
 
 // While the start-up exchange runs, the spinner's message is the only one: nothing of the root's
 // own stands in its row.
-TEST_F(RootBootTest, NothingStandsUnderTheStartUpSpinner) {
+// The spinner covers the start-up exchange only when there is a server to talk to.
+class StartUpSpinnerTest : public CompanionFixture {};
+
+TEST_F(StartUpSpinnerTest, NothingStandsUnderTheStartUpSpinner) {
     start();
-    ASSERT_TRUE(runUntil(RootScene::AUTH));
-    auto spinner = DialogLayer::of(*rt)->child<Container>("spinner");
+    std::shared_ptr<Container> spinner;
+    for (int i = 0; i < 10 && !spinner; ++i) {
+        ticks(1);
+        spinner = DialogLayer::of(*rt)->child<Container>("spinner");
+    }
+    ASSERT_EQ(root->currentLabel(), RootScene::AUTH);
     ASSERT_TRUE(spinner && spinner->getChildByName("message"));
     Rect row = spinner->getChildByName("message")->getBounds();
     spinner->visible = false;
