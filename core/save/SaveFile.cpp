@@ -6,6 +6,7 @@
 
 #include "core/save/CriptRC4.h"
 #include "core/save/SaveSettings.h"
+#include "platform/Printable.h"
 #include "platform/Runtime.h"
 #include "platform/services/ServiceAccess.h"
 
@@ -20,22 +21,8 @@ std::set<std::string>& heldFiles() {
 
 std::string heldKey(const std::string& name) { return services::privateStorage().folder() + "/" + name; }
 
-// A key out of a damaged file, fit for a terminal: short, control and non-ASCII bytes escaped.
-std::string shown(const std::string& key) {
-    static const char* hex = "0123456789abcdef";
-    std::string out = "\"";
-    for (std::size_t i = 0; i < key.size() && i < 32; ++i) {
-        auto c = static_cast<unsigned char>(key[i]);
-        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
-            out += static_cast<char>(c);
-        } else {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out + (key.size() > 32 ? "...\"" : "\"");
-}
+// A key out of a damaged file, fit for a terminal: short, control and broken bytes escaped.
+std::string shown(const std::string& key) { return "\"" + printable(key, 32) + "\""; }
 
 std::string joined(const std::vector<std::string>& lines, const char* separator = "; ") {
     std::string out;

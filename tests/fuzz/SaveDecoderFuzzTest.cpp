@@ -55,8 +55,10 @@ std::string mutate(std::string plain, std::mt19937& rng) {
     return plain;
 }
 
+// Keys out of the file are quoted escaped: no byte of a message may drive the terminal.
 bool fitForATerminal(const std::string& line) {
-    return !line.empty() && std::all_of(line.begin(), line.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+    return !line.empty() &&
+           std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x20 && c != 0x7F; });
 }
 
 class SaveDecoderFuzzTest : public CoreTest {
