@@ -1,4 +1,5 @@
 // The entry work of the root's screens: start-up, title, game entry, tutorial and training.
+#include "battle/mc_main_object.h"
 #include "core/Global.h"
 #include "core/sound/SoundControl.h"
 #include "core/trophy/TrophyParam.h"
@@ -7,7 +8,6 @@
 #include "online/SystemUtility.h"
 #include "platform/Runtime.h"
 #include "shell/RootScene.h"
-#include "shell/StandinBattleHost.h"
 #include "online/NetworkUtility.h"
 #include "shell/title/mc_title_object.h"
 #include "shell/TitleScreen.h"
@@ -123,7 +123,7 @@ void RootScene::removeTitle() {
 }
 
 void RootScene::addBattleHost() {
-    mc_Story = std::make_shared<StandinBattleHost>();
+    mc_Story = std::make_shared<mc_main_object>();
     scope_.listen(*mc_Story, events::Removed, storyRemoved_);
     addChild(mc_Story);
 }

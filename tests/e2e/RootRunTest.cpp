@@ -1,5 +1,5 @@
 // The game started headless on fresh saves: logos, terms screen, title, a story choice into the
-// stand-in battle and back, and leaving through the exit dialog; then a second start.
+// battle and back through the pause menu, and leaving through the exit dialog; then a second start.
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
@@ -71,19 +71,22 @@ TEST_F(RootRunTest, FirstRunToTheBattleAndBackThenExitThenASecondStart) {
                         + tap(55, 320, 430)  // story, once the title's intro has ended
                         + tap(62, 190, 340)  // "Easy" in the story dialog
                         + tap(70, 320, 800)  // the first-play page's start button
-                        + tap(75, 320, 480)  // the stand-in battle goes back to the title
-                        + tap(80, 320, 552)  // the review prompt after a game: "あとで"
-                        + "85 back\n" + tap(90, 189, 535);  // "はい": leave the game
+                        + tap(95, 58, -42)   // the battle's menu button, once the stage has loaded
+                        + tap(100, 320, 720) // the pause menu's way back to the title
+                        + tap(110, 320, 552) // the review prompt after a game: "あとで"
+                        + "115 back\n" + tap(120, 189, 535);  // "はい": leave the game
     RootRun first = run("first", input, 600);
     EXPECT_EQ(first.status, 0);
     EXPECT_THAT(first.values("root"),
                 ElementsAre("invoke", "auth", "logo", "policy", "init", "title", "tuto", "story", "title"));
     EXPECT_THAT(first.values("prompt"), ElementsAre("terms", "review", "exit"));
     EXPECT_THAT(first.values("answer"), ElementsAre("terms policy", "review after", "exit yes"));
-    // Made at boot, the terms accepted, the review date, and both on leaving.
+    // Made at boot, the terms accepted, the story's scores on leaving the battle, the review date,
+    // and both on leaving.
     EXPECT_THAT(first.values("save"), ElementsAre("SaveScore.bin", "TrophySaveData.bin", "SaveScore.bin", "SaveScore.bin",
-                                                  "SaveScore.bin", "TrophySaveData.bin"));
-    EXPECT_LT(first.lastFrame(), 100) << "the exit ended the run";
+                                                  "SaveScore.bin", "SaveScore.bin", "TrophySaveData.bin"));
+    EXPECT_THAT(first.values("battle"), ElementsAre("start", "teardown"));
+    EXPECT_LT(first.lastFrame(), 130) << "the exit ended the run";
     EXPECT_TRUE(fs::exists(dir / "saves" / "SaveScore.bin"));
 
     RootRun second = run("second", "", 300);

@@ -39,6 +39,7 @@ protected:
         rt->wallClock = [] { return static_cast<std::int64_t>(Now); };
         rt->input().onBackDefault = [this] { backDefaultRan = true; };
         services::install(std::make_shared<PrivateStorage>(files.path()));
+        services::install(std::make_shared<PackageFiles>(TESK_BINARY_DIR "/package"));
         services::install(native);
         services::install(opener);
         services::install(std::make_shared<DeviceFacts>(DeviceFacts{"Linux test", 720, 1280}));

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "RootFixture.h"
-#include "shell/StandinBattleHost.h"
+#include "battle/mc_main_object.h"
 
 namespace tesk::testing {
 namespace {
@@ -50,8 +50,8 @@ TEST_F(RootFlowTest, FirstStoryStartPassesTheTutorialWithTheTitleGone) {
     EXPECT_EQ(host()->parent(), root.get());
     EXPECT_TRUE(Global::G_GAME_PLAY_FLAG);
 
-    // The stand-in battle goes back to the title when tapped; a second start skips the tutorial.
-    tap(320, 480);
+    // Back at the title, a second start skips the tutorial.
+    endBattle(mc_main_object::BACK_TO_TITLE);
     EXPECT_EQ(root->currentLabel(), RootScene::TITLE);
     EXPECT_EQ(host(), nullptr);
     chooseStory();
@@ -63,14 +63,14 @@ TEST_F(RootFlowTest, LoopBuildsTheNextHostBeforeTheOldOneLeavesAndKeepsIt) {
     tap(*root->getChildByName("start_btn"));
     auto first = host();
     Global::G_STORY_EPISODES = 2;
-    endBattle(StandinBattleHost::CLEARED);
+    endBattle(mc_main_object::CLEARED);
     ASSERT_NE(host(), nullptr) << "the old host's removal cleared the new one";
     EXPECT_NE(host(), first);
     EXPECT_EQ(host()->parent(), root.get());
     EXPECT_EQ(first->parent(), nullptr);
     EXPECT_EQ(root->currentLabel(), RootScene::STORY);
     // The new host is alive: it still leaves for the title.
-    endBattle(StandinBattleHost::BACK_TO_TITLE);
+    endBattle(mc_main_object::BACK_TO_TITLE);
     EXPECT_EQ(root->currentLabel(), RootScene::TITLE);
     EXPECT_EQ(host(), nullptr);
 }
@@ -102,7 +102,7 @@ TEST_P(LoopTest, StageEndBookkeeping) {
     Global::G_PATERN_NUM = 7;
     std::size_t labelsBefore = labels().size(), savesBefore = traced("save").size();
 
-    endBattle(StandinBattleHost::CLEARED);
+    endBattle(mc_main_object::CLEARED);
     EXPECT_THAT(labelsSince(labelsBefore), ElementsAre("loop", c.next));
     EXPECT_EQ(Global::G_DIFFICULTY_STRING, c.nextDifficulty);
     EXPECT_EQ(Global::G_ENDLESS_STAGE_NUM, c.nextStage);
@@ -147,7 +147,7 @@ TEST_F(RootFlowTest, ContinueHalvesTheCarriedScoreAndReplaysTheStage) {
         Global::G_STORY_EPISODES = 3;
         Global::G_NOW_ENEMY_NUM = 42;
         int continues = Global::G_CONTINUE_NUM;
-        endBattle(StandinBattleHost::CONTINUE);
+        endBattle(mc_main_object::CONTINUE);
         EXPECT_EQ(Global::G_MIN_SCORE, carried / 2);
         EXPECT_EQ(Global::G_CONTINUE_NUM, continues - 1);
         EXPECT_EQ(Global::G_MAX_ENEMY, 42);
@@ -166,7 +166,7 @@ TEST_F(RootFlowTest, TheTitleResetsTheRunAndClosesThePauseState) {
     Global::G_MIN_SCORE = 77;
     Global::G_STORY_EPISODES = 4;
     Global::G_CONTINUE_NUM = 0;
-    endBattle(StandinBattleHost::BACK_TO_TITLE);
+    endBattle(mc_main_object::BACK_TO_TITLE);
     EXPECT_FALSE(Global::G_PAUSE_FLAG);
     EXPECT_FALSE(Global::G_MENU_OPEN_FLAG);
     EXPECT_EQ(Global::G_MIN_SCORE, 0);

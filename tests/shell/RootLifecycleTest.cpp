@@ -17,7 +17,7 @@ protected:
         bootToTitle();
         listenOnRoot({PauseEvents::PAUSE, PauseEvents::RESUME, PauseEvents::ACTIVE});
     }
-    // Into a battle on the stand-in host (past the tutorial page).
+    // Into a battle (past the tutorial page); its data load for a few frames more.
     void enterBattle() {
         chooseOnTitle("story_btn", "easy");
         tap(*root->getChildByName("start_btn"));
@@ -103,7 +103,7 @@ TEST_F(RootLifecycleTest, AMutedGameNeverTouchesTheMixerOrTheMusic) {
 }
 
 TEST_F(RootLifecycleTest, RestoreStartsOnlyMusicThatTheMuteStopped) {
-    enterBattle();  // the game entry stops the title music; the battle sets none yet
+    enterBattle();  // the game entry stops the title music; the battle has set none yet
     sound.clearRecords();
     native->queueAnswer("funcFocus", "do_yes");
     rt->input().focus(false);

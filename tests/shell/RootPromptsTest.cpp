@@ -5,7 +5,6 @@
 #include "core/events/NetworkEvents.h"
 #include "online/CompanionFixture.h"
 #include "platform/services/AlertDialog.h"
-#include "shell/StandinBattleHost.h"
 #include "shell/StorePages.h"
 
 namespace tesk::testing {

@@ -5,7 +5,7 @@
 #include "shell/Timeline_119.h"
 #include "shell/mc_difficult_str_clear_45.h"
 #include "shell/mc_story_clear_str_44.h"
-#include "shell/StandinBattleHost.h"
+#include "battle/mc_main_object.h"
 #include "shell/mc_mode_base_debug_317.h"
 #include "shell/mc_cutin_end_object_34.h"
 #include "shell/mc_story_end_33.h"
@@ -25,7 +25,7 @@ protected:
         Global::G_MODE_STATE = mode;
         root->gotoAndStop(RootScene::STORY);
         Global::G_STORY_EPISODES = 6;
-        root->mc_Story->gotoAndStop(StandinBattleHost::CLEARED);
+        root->mc_Story->gotoAndStop(mc_main_object::CLEARED);
         ASSERT_EQ(root->currentLabel(), RootScene::STORY_END);
         ticks(1);
         end = root->child<MovieClip>("story_end");

@@ -25,6 +25,7 @@ protected:
         TitleFixture::SetUp();
         services::install(std::make_shared<PrivateStorage>(folder.path()));
         services::install(std::make_shared<FakeNativeExtension>());
+        services::install(std::make_shared<PackageFiles>(TESK_BINARY_DIR "/package"));
     }
 
     static SoundLibrary effects() {

@@ -1,0 +1,105 @@
+#pragma once
+// A booted root scene that enters a stage on a pattern of the test's own: the shipped data files
+// are copied to a folder of the test, where the stage's pattern file is replaced. Kinds 0, 1, 2 and
+// 8 spawn the test members (t_post, t_walker, t_killer, t_tough); the others spawn the game's own.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/RootFixture.h"
+#include "TestMembers.h"
+#include "battle/GameMain.h"
+#include "battle/StoryMain.h"
+#include "battle/mc_main_object.h"
+#include "battle/mc_tesk_object.h"
+#include "core/data/BinaryRecords.h"
+#include "core/data/DataFiles.h"
+#include "enemies/StringConvert.h"
+#include "hud/GameUiBase.h"
+
+namespace tesk::testing {
+
+class BattleFixture : public RootFixture {
+protected:
+    struct Row {
+        int kind, entry, speed, frame, share;
+    };
+
+    TempFolder package;
+
+    void SetUp() override {
+        RootFixture::SetUp();
+        std::filesystem::copy(TESK_BINARY_DIR "/package", package.path(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        services::install(std::make_shared<PackageFiles>(package.path()));
+        registerTestMembers();
+        GameMain::classOfKind = [](int kind) -> std::string {
+            if (kind == 0) return "t_post";
+            if (kind == 1) return "t_walker";
+            if (kind == 2) return "t_killer";
+            if (kind == 8) return "t_tough";
+            return StringConvert::EnemyNameConvert(kind);
+        };
+        bootToTitle();
+    }
+    void TearDown() override {
+        GameMain::classOfKind = nullptr;
+        RootFixture::TearDown();
+    }
+
+    void writePattern(const std::vector<Row>& rows, int episode = 1, const std::string& difficulty = "Easy") {
+        std::vector<double> values;
+        for (const Row& r : rows)
+            for (int v : {r.kind, r.entry, r.speed, r.frame, r.share}) values.push_back(v);
+        package.put(datafiles::enemyPattern(episode, difficulty), encodeValues(values, DataEncoding::SignedByte));
+    }
+
+    // The root enters the stage as a choice on the title would; returns once the controller is built.
+    void enterStage(const std::vector<Row>& rows, int episode = 1, const std::string& difficulty = "Easy",
+                    int mode = Global::G_STORY_MODE) {
+        writePattern(rows, episode, difficulty);
+        Global::G_MODE_STATE = mode;
+        Global::G_DIFFICULTY_STRING = difficulty;
+        Global::G_STORY_EPISODES = episode;
+        root->gotoAndStop(RootScene::STORY);
+        ASSERT_TRUE(untilBuilt());
+    }
+    bool untilBuilt(int limit = 60) {
+        for (int i = 0; i < limit && !battle(); ++i) ticks(1);
+        return battle() != nullptr;
+    }
+    // The countdown's banner to its end: the wave runs from the next frame.
+    void startWave() {
+        ASSERT_TRUE(untilState(Global::G_ENEMY_MODE, 200));
+    }
+    bool untilState(int state, int limit = 400) {
+        for (int i = 0; i < limit && Global::G_MAIN_STATE != state; ++i) ticks(1);
+        return Global::G_MAIN_STATE == state;
+    }
+
+    std::shared_ptr<mc_main_object> host() const { return std::dynamic_pointer_cast<mc_main_object>(root->mc_Story); }
+    GameMain* battle() const {
+        auto h = host();
+        return h && h->t_mcStory ? h->t_mcStory->controller().get() : nullptr;
+    }
+    std::shared_ptr<mc_tesk_object> hero() const { return host()->child<mc_tesk_object>("tesk"); }
+    std::shared_ptr<TestMember> member(int row) const {
+        auto& all = battle()->members();
+        return row < static_cast<int>(all.size()) ? std::dynamic_pointer_cast<TestMember>(all[static_cast<std::size_t>(row)])
+                                                  : nullptr;
+    }
+    const BattleRules& numbers() const { return battle()->numbers(); }
+
+    // A stroke in stage coordinates: press, then one move a frame through the points, then release.
+    void swipe(const std::vector<Point>& points, bool lift = true) {
+        rt->input().press(points.front().x, points.front().y);
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            rt->input().move(points[i].x, points[i].y);
+            ticks(1);
+        }
+        if (lift) rt->input().release(points.back().x, points.back().y);
+    }
+};
+
+}  // namespace tesk::testing
