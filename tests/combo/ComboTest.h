@@ -35,6 +35,7 @@ protected:
         root->m_sSoundControl = std::make_shared<SoundControl>();
         host = std::make_shared<MovieClip>(hostDefinition());
         host->stop();
+        for (int f = 1; f <= host->totalFrames(); ++f) host->addFrameScript(f, [h = host.get()] { h->stop(); });
         blackAlpha->name = "black_alpha";
         blackAlpha->visible = false;
         hero = ClipRegistry::create("mc_tesk_object");

@@ -1,0 +1,13 @@
+#include "combo/ComboGames.h"
+
+#include "combo/mc_rengeki_object.h"
+#include "core/Global.h"
+
+namespace tesk {
+
+std::shared_ptr<ComboBase> makeComboGame(int kind, int score) {
+    if (kind == Global::G_RENGEKI_MODE) return std::make_shared<mc_rengeki_object>(score);
+    return nullptr;
+}
+
+}  // namespace tesk
