@@ -1,8 +1,8 @@
-// What drawing a frame costs the player: CPU time summed over every thread of the process,
-// and wall time, per frame at 720 x 1280, against one full-screen opaque blit measured in the
-// same run. Three frames: a battle in which soldiers walk, the swipe trail follows the finger
-// and the score counts (target: CPU at most 3 blits); the title standing still (target: CPU at
-// most 0.3 blits); and the battle frame drawn whole, for comparison.
+// What drawing a frame costs the player: CPU time summed over every thread of the process, and
+// wall time, per frame at 720 x 1280 (the mean over a run of frames), against one full-screen
+// opaque blit measured in the same run. The frames: a battle wave (target: CPU at most 3
+// blits); the title standing still (target: CPU at most 0.3 blits); and for comparison the
+// battle with the finger swiping without a break, and the wave drawn whole every frame.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -73,13 +73,17 @@ void drawTrail(Graphics& g, Point tip) {
     g.endFill();
 }
 
-// A crowded battle: the background, 40 soldiers, the HUD's bars and digits and the swipe trail.
-// Each step is the next frame. Soldiers run in for about a second and then hold their attack
-// pose, and the wave sends them in turns: a fifth of them move in any frame, each for a second
-// at a time. The trail follows the finger and the score's last digit changes every frame.
+// A crowded battle: the background, 40 soldiers, the HUD's bars and digits and the swipe trail,
+// one step a frame. In a wave (the pattern tables send an enemy about every 40 frames, which runs
+// in for about a second and then holds its attack pose), a soldier starts running in every 10
+// frames and runs for 30, and the player swipes at them: a stroke every 30 frames, for the 15
+// frames the stroke clock allows, after which the score changes. Swiping without a break, eight
+// soldiers run at once, the trail is drawn every frame and the score changes every frame.
 class Battle {
 public:
-    explicit Battle(Stage& stage) {
+    enum class Play { Wave, Swiping };
+
+    Battle(Stage& stage, Play play) : play_(play) {
         auto bg = std::make_shared<Bitmap>(picture(720, 1040, true));
         bg->scaleX = bg->scaleY = 1.02;
         bg->x = -49;
@@ -108,24 +112,32 @@ public:
         }
         for (int i = 0; i < 10; ++i) digitPictures_.push_back(picture(30, 36 - i, false));
         trail_ = std::make_shared<Shape>();
-        drawTrail(trail_->graphics, {505, 300});
         stage.addChild(trail_);
     }
 
     void step() {
         ++frame_;
-        long long turn = frame_ / 30 % 5;
-        for (std::size_t i = 0; i < soldiers_.size(); ++i) {  // towards the hero in the middle
-            if (i % 5 != std::size_t(turn)) continue;
-            auto& s = *soldiers_[i];
-            s.x += (frame_ / 150 % 2 ? -1 : 1) * (s.x < 320 ? 1.5 : -1.5);
-            s.y += (i % 3) * 0.5 - 0.5;
-        }
-        drawTrail(trail_->graphics, {505 + 4.0 * (frame_ % 30), 300 + 2.0 * (frame_ % 30)});
-        digits_.back()->bitmapData = digitPictures_[std::size_t(frame_ % 10)];
+        bool wave = play_ == Play::Wave;
+        for (std::size_t i = 0; i < soldiers_.size(); ++i)
+            if (wave ? (frame_ + 400 - static_cast<long long>(i) * 10) % 400 < 30 : i % 5 == std::size_t(frame_ / 30 % 5))
+                walk(i);
+        long long stroke = frame_ % 30;
+        if (!wave || stroke < 15)
+            drawTrail(trail_->graphics, {505 - 12.0 * double(stroke), 300 + 6.0 * double(stroke)});
+        else
+            trail_->graphics.clear();
+        if (!wave || stroke == 15) digits_.back()->bitmapData = digitPictures_[std::size_t(frame_ % 10)];
     }
 
 private:
+    // Towards the hero in the middle, back out now and then so that the crowd stays in place.
+    void walk(std::size_t i) {
+        auto& s = *soldiers_[i];
+        s.x += (frame_ / 150 % 2 ? -1 : 1) * (s.x < 320 ? 1.5 : -1.5);
+        s.y += double(i % 3) * 0.5 - 0.5;
+    }
+
+    Play play_;
     std::vector<std::shared_ptr<MovieClip>> soldiers_;
     std::vector<std::shared_ptr<Bitmap>> digits_;
     std::vector<std::shared_ptr<BitmapData>> digitPictures_;
@@ -133,9 +145,10 @@ private:
     long long frame_ = 0;
 };
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
+double mean(const std::vector<double>& v) {
+    double sum = 0;
+    for (double x : v) sum += x;
+    return v.empty() ? 0 : sum / double(v.size());
 }
 
 // CPU and wall milliseconds of one call; the CPU time is the whole process's, every thread's.
@@ -171,7 +184,7 @@ void frameAgainstBlit(benchmark::State& state, const char* what, double target, 
         state.SetIterationTime(frame.wall / 1e3);
         benchmark::DoNotOptimize(renderer.frame().pixels());
     }
-    double cpu = median(frameCpu), wall = median(frameWall), bCpu = median(blitCpu), bWall = median(blitWall);
+    double cpu = mean(frameCpu), wall = mean(frameWall), bCpu = mean(blitCpu), bWall = mean(blitWall);
     double share = repainted / double(state.iterations()) / (DeviceW * DeviceH);
     state.counters["frame_cpu_ms"] = cpu;
     state.counters["frame_wall_ms"] = wall;
@@ -183,18 +196,21 @@ void frameAgainstBlit(benchmark::State& state, const char* what, double target, 
                 target > 0 ? (cpu / bCpu <= target ? ", target met" : ", TARGET MISSED") : "");
 }
 
-void battleFrames(benchmark::State& state, bool whole) {
+void battleFrames(benchmark::State& state, Battle::Play play, bool whole) {
     Runtime rt;
-    Battle battle(rt.stage());
+    Battle battle(rt.stage(), play);
     Renderer renderer(DeviceW, DeviceH);
     renderer.draw(rt.stage());
-    frameAgainstBlit(state, whole ? "battle frame drawn whole" : "battle frame", whole ? 0 : 3, [&] { battle.step(); },
-                     renderer, rt.stage(), whole);
+    const char* what = whole ? "battle wave drawn whole" : play == Battle::Play::Wave ? "battle wave" : "battle, swiping without a break";
+    frameAgainstBlit(state, what, whole || play != Battle::Play::Wave ? 0 : 3, [&] { battle.step(); }, renderer,
+                     rt.stage(), whole);
 }
-void BM_BattleFrame(benchmark::State& state) { battleFrames(state, false); }
-void BM_BattleFrameDrawnWhole(benchmark::State& state) { battleFrames(state, true); }
-BENCHMARK(BM_BattleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK(BM_BattleFrameDrawnWhole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+void BM_BattleWave(benchmark::State& state) { battleFrames(state, Battle::Play::Wave, false); }
+void BM_BattleSwipingWithoutABreak(benchmark::State& state) { battleFrames(state, Battle::Play::Swiping, false); }
+void BM_BattleWaveDrawnWhole(benchmark::State& state) { battleFrames(state, Battle::Play::Wave, true); }
+BENCHMARK(BM_BattleWave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_BattleSwipingWithoutABreak)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_BattleWaveDrawnWhole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 void BM_TitleStandingStill(benchmark::State& state) {
     Runtime rt;

@@ -49,6 +49,17 @@ std::optional<Rect> pathPoints(const std::vector<PathOp>& path) {
     return points;
 }
 
+// Whether the path turns a corner anywhere: a sub-path of more than one segment, or closed.
+// (Turns inside a curve are always stroked round.)
+bool hasCorners(const std::vector<PathOp>& path) {
+    int segments = 0;
+    for (const PathOp& op : path) {
+        if (op.kind == PathOp::Kind::Move) segments = 0;
+        else if (op.kind == PathOp::Kind::Close || ++segments > 1) return true;
+    }
+    return false;
+}
+
 // The device pixels the context can change.
 Rect clipArea(cairo_t* cr) {
     double x1, y1, x2, y2;
@@ -109,7 +120,11 @@ std::optional<Rect> graphicsItemReach(const GraphicsItem& item, const Matrix& to
     if (!points) return std::nullopt;
     double reach = 0, edge = 1;  // a pixel for the anti-aliased edge
     if (const auto& s = item.stroke) {
-        reach = s->width / 2 * std::max(M_SQRT2, s->joints == JointStyle::Miter ? s->miterLimit : 1.0);
+        // Round caps and joins stay within half the width; a square cap's corner and a mitred
+        // corner reach further.
+        double factor = s->caps == CapsStyle::Square ? M_SQRT2 : 1;
+        if (s->joints == JointStyle::Miter && hasCorners(item.path)) factor = std::max(factor, s->miterLimit);
+        reach = s->width / 2 * factor;
         if (s->width == 0) edge = 2;  // a hairline is a device pixel wide
     }
     return toDevice.apply(points->grown(reach)).grown(edge);

@@ -1,7 +1,10 @@
 // Vector drawing recorded on shapes: what it paints, its bounds and what it takes presses on.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/Shape.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
 
 namespace tesk {
@@ -78,6 +81,68 @@ TEST(Graphics, AGradientNeedsALineStyleToColour) {
     s->graphics.lineTo(100, 10);
     EXPECT_EQ(drawnAt(s, 50, 10), Black);
     EXPECT_FALSE(s->hitContent({50, 10}));
+}
+
+// Repainting trusts a stroke's reach to hold every pixel it paints: each case is painted alone
+// and held against it, which must still be tight where nothing reaches past half the width.
+TEST(Graphics, AStrokePaintsOnlyInsideItsReach) {
+    struct Case {
+        const char* name;
+        std::function<void(Graphics&)> draw;
+        double maxMargin;  // how far the reach may stand beyond what is painted, in pixels
+    };
+    const Case cases[] = {
+        {"round curve", [](Graphics& g) {
+             g.lineStyle(30, 0xff0000, 1, CapsStyle::Round, JointStyle::Miter, 10);  // no corner: no mitre
+             g.moveTo(60, 200);
+             g.cubicCurveTo(120, 40, 240, 360, 300, 200);
+         }, 4},
+        {"square caps", [](Graphics& g) {
+             g.lineStyle(30, 0xff0000, 1, CapsStyle::Square);
+             g.moveTo(100, 300);
+             g.lineTo(300, 100);
+         }, 4},
+        {"mitred corner", [](Graphics& g) {
+             g.lineStyle(20, 0xff0000, 1, CapsStyle::None, JointStyle::Miter, 10);
+             g.moveTo(100, 100);
+             g.lineTo(200, 300);
+             g.lineTo(300, 100);
+         }, 200},
+        {"bevelled square", [](Graphics& g) {
+             g.lineStyle(24, 0xff0000, 1, CapsStyle::Round, JointStyle::Bevel);
+             g.drawRect(100, 100, 200, 150);
+         }, 4},
+        {"hairline", [](Graphics& g) {
+             g.lineStyle(0, 0xff0000);
+             g.moveTo(50, 50);
+             g.lineTo(350, 120);
+         }, 4},
+    };
+    for (const Case& c : cases) {
+        Graphics g;
+        c.draw(g);
+        Matrix m{1.3, 0, 0, 1.3, 7.5, 3.25};
+        auto shape = std::make_shared<Shape>();
+        shape->graphics = g;
+        Sprite holder;
+        holder.addChild(shape);
+        auto list = drawList(holder, m, masksUnder(holder));
+        ASSERT_EQ(list.size(), 1u) << c.name;
+        std::optional<Rect> reach = list[0].reach;
+        ASSERT_TRUE(reach) << c.name;
+        BitmapData painted(600, 600);
+        painted.draw(*shape, m);
+        std::optional<Rect> seen;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x)
+                if (painted.getPixel32(x, y) >> 24) {
+                    EXPECT_TRUE(reach->contains({x + 0.5, y + 0.5})) << c.name << " paints (" << x << ", " << y << ")";
+                    seen = seen ? seen->united({double(x), double(y), 1, 1}) : Rect{double(x), double(y), 1, 1};
+                }
+        ASSERT_TRUE(seen) << c.name;
+        EXPECT_LE(seen->x - reach->x, c.maxMargin) << c.name;
+        EXPECT_LE(reach->right() - seen->right(), c.maxMargin) << c.name;
+    }
 }
 
 }  // namespace

@@ -44,6 +44,13 @@ void drawTrail(Graphics& g) {
     g.lineStyle(0, 0xffffff);  // a hairline
     g.moveTo(40, 200);
     g.lineTo(600, 260);
+    g.lineStyle(14, 0x40ff40, 1, CapsStyle::Square, JointStyle::Round);  // square caps reach past half the width
+    g.moveTo(60, 120);
+    g.lineTo(140, 40);
+    g.lineStyle(10, 0x4040ff, 1, CapsStyle::None, JointStyle::Miter, 8);  // and so do mitred corners
+    g.moveTo(400, 60);
+    g.lineTo(440, 140);
+    g.lineTo(480, 60);
 }
 
 class Repaint : public testing::RuntimeTest {
