@@ -43,7 +43,12 @@ InputScript InputScript::parse(const std::string& text) {
         if (line.size() > MaxLineLength) bad("longer than " + std::to_string(MaxLineLength) + " characters");
         auto w = words(line.substr(0, line.find('#')));
         if (w.empty()) continue;
-        auto quoted = [](std::string_view word) { return "\"" + printable(word, 20) + "\""; };
+        auto quoted = [](std::string_view word) {
+            std::string q = "\"";  // appended, not "\"" + text: GCC 12 sees a false overlap there
+            q += printable(word, 20);
+            q += '"';
+            return q;
+        };
 
         long long frame = 0;
         if (!readWholeNumber(w[0], frame) || frame < 1) bad("expected a frame number of 1 or more");
