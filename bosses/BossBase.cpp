@@ -8,6 +8,7 @@
 #include "bosses/BossDataRows.h"
 #include "core/Global.h"
 #include "core/data/DataFiles.h"
+#include "core/events/GameEvents.h"
 #include "core/sound/SoundControl.h"
 #include "core/tables/BossParam.h"
 #include "platform/ClipRegistry.h"
@@ -28,6 +29,8 @@ BossBase::BossBase(const std::string& className, std::shared_ptr<MovieClip> hero
     normalDamage_ = Callback([this] { NormalDamage(); });
     duraDamage_ = Callback([this] { DuraDamage(); });
     windowUpDamage_ = Callback([this] { WindowUpDamage(); });
+    damageMotionChk_ = Listener([this](Event&) { DamageMotionChk(); });
+    atkFinishChk_ = Listener([this](Event&) { AtkFinishChk(); });
 
     gotoAndStop(values_.startLabel);
     x = values_.startX;
@@ -142,9 +145,11 @@ void BossBase::onMoveComp() {
         nowPower = power(values_.confrontWord);
         m_bConfrontFlag = true;
         m_bWinFlag = false;
+        onMoveEnd();
         return;
     }
     m_bMoveFlag = true;
+    beforeNextRow();
     ++m_iMotion;
     int len = patternLength();
     auto threshold = thresholdAt(m_iMotion);
@@ -175,6 +180,14 @@ void BossBase::onMoveComp() {
 
 void BossBase::addFrameScripts(std::initializer_list<int> frames, const std::function<void()>& script) {
     for (int f : frames) addFrameScript(f, script);
+}
+
+void BossBase::addEndScripts(std::initializer_list<int> frames, const char* eventType) {
+    addFrameScripts(frames, [this, eventType] {
+        stop();
+        GameEvents done(eventType);
+        dispatchEvent(done);
+    });
 }
 
 void BossBase::hideHitArea() {
@@ -242,7 +255,13 @@ void BossBase::stopEarlierChecks() {
     stopFlashes();
     scope_.offFrame(hitChk_);
     scope_.offFrame(finishChk_);
+    stopMotionListeners();
     stopOwnChecks();
+}
+
+void BossBase::stopMotionListeners() {
+    scope_.unlisten(*this, GameEvents::BOSS_FINISH_MOTION_EVENT, damageMotionChk_);
+    scope_.unlisten(*this, GameEvents::BOSS_ATK_FINISH_MOTION_EVENT, atkFinishChk_);
 }
 
 double BossBase::arrowX1() const { return sideRight() ? 600 : 40; }
@@ -256,18 +275,30 @@ void BossBase::telegraph(double x1, double y1, double x2, double y2, std::functi
     setMoveTween(wait);
 }
 
-void BossBase::playAttack(const std::string& label) {
+bool BossBase::playAttack(const std::string& label) {
     clearMoveTween();
     NaviDelete();
     visible = true;
     m_bSpecialFlag = true;
     // An attack whose animation is missing would never reach an end label.
-    if (!playFrom(label)) onMoveComp();
+    if (playFrom(label)) return true;
+    onMoveComp();
+    return false;
 }
 
 void BossBase::startHitChecks() {
     scope_.onFrame(hitChk_);
     scope_.onFrame(finishChk_);
+    if (values_.attackEndOnEvent) listenAttackEnd();
+}
+
+void BossBase::listenAttackEnd() { scope_.listen(*this, GameEvents::BOSS_ATK_FINISH_MOTION_EVENT, atkFinishChk_); }
+
+void BossBase::AtkFinishChk() {
+    if (!values_.endLabels.count(currentLabel())) return;
+    scope_.unlisten(*this, GameEvents::BOSS_ATK_FINISH_MOTION_EVENT, atkFinishChk_);
+    stopTimeline();
+    onMoveComp();
 }
 
 void BossBase::HitChk() {
@@ -281,17 +312,57 @@ void BossBase::landAttack() {
     m_bDamage = true;
 }
 
+// A knock-back that comes due during a pause waits for the resume.
 void BossBase::FinishChk() {
-    if (values_.endLabels.count(currentLabel())) {
+    if (!values_.attackEndOnEvent && values_.endLabels.count(currentLabel())) {
         scope_.offFrame(finishChk_);
         stopTimeline();
         onMoveComp();
-    } else if (m_iNoDamage && currentFrame() == m_iDamageFrame) {
+    } else if (m_iNoDamage && currentFrame() == m_iDamageFrame && !frozen_) {
         scope_.offFrame(finishChk_);
         stopTimeline();
         MotionMcGet();
         DamageBackMotion();
     }
+}
+
+// Knock-backs.
+
+void BossBase::playKnockBack(const std::string& label) {
+    scope_.listen(*this, GameEvents::BOSS_FINISH_MOTION_EVENT, damageMotionChk_);
+    if (!playFrom(label)) {
+        scope_.unlisten(*this, GameEvents::BOSS_FINISH_MOTION_EVENT, damageMotionChk_);
+        stopTimeline();
+        onMoveComp();
+    }
+}
+
+void BossBase::DamageMotionChk() {
+    if (!values_.damageEndLabels.count(currentLabel())) return;
+    scope_.unlisten(*this, GameEvents::BOSS_FINISH_MOTION_EVENT, damageMotionChk_);
+    stopTimeline();
+    onMoveComp();
+}
+
+void BossBase::escapeFlight(const TweenValues& to, double seconds) {
+    gotoAndStop("escape");
+    auto figure = getChildByName("mc_damage");
+    if (!figure) {
+        onMoveComp();
+        return;
+    }
+    // Their feet level: the figure stands where the body stood.
+    if (m_dInMc) {
+        figure->x = m_dInMc->x;
+        figure->y = m_dInMc->y - (figure->height() - m_dInMc->height());
+    }
+    TweenProps props;
+    props.to = to;
+    props.seconds = seconds;
+    props.ease = Ease::QuartOut;
+    Tween flight = Tween::to(scope_, figure, props);
+    flight.onComplete([this] { onMoveComp(); });
+    setMoveTween(flight);
 }
 
 // Hits and the flash.
@@ -464,7 +535,10 @@ void BossBase::stopMoveTween() {
 
 // Removal.
 
-void BossBase::ObjDelete() { release(); }
+void BossBase::ObjDelete() {
+    releaseOwn();
+    release();
+}
 
 void BossBase::release() {
     m_tTween.stop();

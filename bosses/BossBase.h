@@ -42,8 +42,12 @@ public:
         double passSeconds = 0.5;
         int confrontWord = 5;
         bool clearTweenAtMoveEnd = false;
+        // An attack's end labels are checked when its animation sends its end event, not every frame.
+        bool attackEndOnEvent = false;
         // Labels on which a flash never lets the timeline play on.
         std::set<std::string> stillLabels{"move", "stand"};
+        // The labels on which a damage animation has ended.
+        std::set<std::string> damageEndLabels{};
         std::set<std::string> landingLabels, endLabels;
     };
 
@@ -126,8 +130,12 @@ protected:
     virtual void DamageBackMotion() = 0;
     // Per-frame checks of a boss's own that its moves stop before a new one starts.
     virtual void stopOwnChecks() {}
-    // Flags of a boss's own that every move end clears.
+    // Flags of a boss's own that every move end clears, the defeated boss's last one too.
     virtual void onMoveEnd() {}
+    // A move end has made the boss ready; the next row has not been chosen yet.
+    virtual void beforeNextRow() {}
+    // What of a boss's own must stop when it leaves the scene (projectiles).
+    virtual void releaseOwn() {}
     // Extra work of a pause and its resume (projectiles).
     virtual void stopOwnMotion() {}
     virtual void resumeOwnMotion() {}
@@ -136,6 +144,8 @@ protected:
 
     // Frame scripts: the same script on each of `frames`.
     void addFrameScripts(std::initializer_list<int> frames, const std::function<void()>& script);
+    // The last frames of animations: the timeline stops there and the boss sends itself `eventType`.
+    void addEndScripts(std::initializer_list<int> frames, const char* eventType);
     // Frame-script steps: the attack box's look off (its box still counts), the landing sound.
     void hideHitArea();
     void landingSound();
@@ -155,10 +165,12 @@ protected:
     // The arrow's ends on the boss's side.
     double arrowX1() const;
     double arrowX2() const;
-    // The animation of an attack starts: arrow off, move tween inert, visible, the label played (the
-    // move ends at once when the boss has no such label).
-    void playAttack(const std::string& label);
+    // The animation of an attack starts: arrow off, move tween inert, visible, the label played; false
+    // when the boss has no such label, and the move has ended.
+    bool playAttack(const std::string& label);
     void startHitChecks();
+    // The attack's end labels, checked when its animation sends its end event.
+    void listenAttackEnd();
 
     // The shared checks of an attack: slashable window and landing; end label or knock-back.
     virtual void HitChk();
@@ -170,12 +182,18 @@ protected:
     void startFlash(const Callback& flash);
     void stopFlashes();
     bool flashTick();
-    void NormalDamage();
+    virtual void NormalDamage();
     void DuraDamage();
     // The flash of a hit charge attack, which then goes on from m_iMotionFrame.
     void WindowUpDamage();
     void bodyFrame(int frame) const;
+    // Knock-backs: a damage animation, whose end event ends the move on one of the damage end labels;
+    // or the "escape" pose, whose figure flies `to` (in the boss's own space), then the move ends.
+    void playKnockBack(const std::string& label);
+    void escapeFlight(const TweenValues& to, double seconds);
     void onMoveComp();
+    // The phase threshold of a pattern row; none past either end.
+    std::optional<int> thresholdAt(int row) const;
 
     // A y of the ordinary layout, or its value on the iOS layout.
     static double layoutY(double y, double iosY);
@@ -223,11 +241,15 @@ protected:
     Callback hitChk_, finishChk_, normalDamage_, duraDamage_, windowUpDamage_;
 
 private:
+    void DamageMotionChk();
+    void AtkFinishChk();
+    void stopMotionListeners();
+    Listener damageMotionChk_, atkFinishChk_;
+
     void ParamSetter(const std::vector<std::string>& rows);
     void MotionSet(const std::vector<std::string>& rows);
     void enterPhase();
     void release();
-    std::optional<int> thresholdAt(int row) const;
 
     struct Frozen {
         bool timeline = false, moveTween = false, secondTween = false, arrow = false;

@@ -107,25 +107,8 @@ void mc_Vaxo_object::DepthKick(int kind) {
 }
 
 void mc_Vaxo_object::DamageBackMotion() {
-    gotoAndStop("escape");
-    auto figure = getChildByName("mc_damage");
-    if (figure && m_dInMc) {
-        figure->x = m_dInMc->x;
-        figure->y = m_dInMc->y - (figure->height() - m_dInMc->height());
-    }
     if (m_bEscapeMove && m_iDamageFrame == BossParam::VAXO_MOTION_2_FRAME) switchSide();
-    if (!figure) {
-        onMoveComp();
-        return;
-    }
-    TweenProps props;
-    props.to.x = 600;
-    props.to.y = -800;
-    props.seconds = 0.6;
-    props.ease = Ease::QuartOut;
-    Tween flight = Tween::to(scope_, figure, props);
-    flight.onComplete([this] { onMoveComp(); });
-    setMoveTween(flight);
+    escapeFlight({.x = 600, .y = -800}, 0.6);
 }
 
 void mc_Vaxo_object::ChargePunch() {

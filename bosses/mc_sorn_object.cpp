@@ -1,7 +1,5 @@
 #include "bosses/mc_sorn_object.h"
 
-#include <set>
-
 #include "core/events/GameEvents.h"
 #include "core/tables/BossParam.h"
 #include "platform/ClipRegistry.h"
@@ -34,6 +32,7 @@ namespace {
 // Everything else as the engine's defaults.
 BossBase::BossValues sornValues() {
     return {.stage = 2,
+            .damageEndLabels = {"finish_4", "finish_5", "finish_7", "finish_8"},
             .landingLabels = {"ok", "ok_2", "ok_3", "ok_4"},
             .endLabels = {"finish", "finish_2", "finish_3", "finish_6"}};
 }
@@ -66,12 +65,7 @@ mc_sorn_object::mc_sorn_object(std::shared_ptr<MovieClip> hero, const BossData& 
     addFrameScripts({58, 95, 150, 187}, [this] { hideHitArea(); });
     addFrameScripts({113, 125}, [this] { landingSound(); });
     // The last frame of each damage animation.
-    addFrameScripts({203, 216, 224, 236}, [this] {
-        stop();
-        GameEvents done(GameEvents::BOSS_FINISH_MOTION_EVENT);
-        dispatchEvent(done);
-    });
-    damageMotionChk_ = Listener([this](Event&) { DamageMotionChk(); });
+    addEndScripts({203, 216, 224, 236}, GameEvents::BOSS_FINISH_MOTION_EVENT);
 }
 
 bool mc_sorn_object::StartMotion(int motionId) {
@@ -96,8 +90,6 @@ bool mc_sorn_object::StartMotion(int motionId) {
         default: return false;
     }
 }
-
-void mc_sorn_object::stopOwnChecks() { scope_.unlisten(*this, GameEvents::BOSS_FINISH_MOTION_EVENT, damageMotionChk_); }
 
 void mc_sorn_object::SornMove(int kind) {
     SornKind k = sornKind(kind);
@@ -134,19 +126,7 @@ void mc_sorn_object::DamageBackMotion() {
         case BossParam::SORN_MOTION_4_FRAME: label = "damage3"; break;
         default: onMoveComp(); return;
     }
-    scope_.listen(*this, GameEvents::BOSS_FINISH_MOTION_EVENT, damageMotionChk_);
-    if (!playFrom(label)) DamageMotionEnd();
-}
-
-void mc_sorn_object::DamageMotionChk() {
-    static const std::set<std::string> ends{"finish_4", "finish_5", "finish_7", "finish_8"};
-    if (ends.count(currentLabel())) DamageMotionEnd();
-}
-
-void mc_sorn_object::DamageMotionEnd() {
-    stopOwnChecks();
-    stopTimeline();
-    onMoveComp();
+    playKnockBack(label);
 }
 
 }  // namespace tesk

@@ -20,14 +20,9 @@ protected:
     bool StartMotion(int motionId) override;
     void HitChk() override;
     void DamageBackMotion() override;
-    void stopOwnChecks() override;
 
 private:
     void SornMove(int kind);
-    void DamageMotionChk();
-    void DamageMotionEnd();
-
-    Listener damageMotionChk_;
 };
 
 }  // namespace tesk
