@@ -2,7 +2,8 @@
 // A battle scene in miniature for the bosses: a quiet root with the sound player, a scene holding the
 // hero and the hero target where the battle has them, and a driver that does each frame what the
 // battle's per-frame handler on the boss does: freeze while paused, resume once, the pattern step,
-// and the attack's landing on the hero target (each landing recorded with its power).
+// and the attack's landing on the hero target, by its attack box or by a projectile (each landing
+// recorded with its power).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -59,6 +60,7 @@ protected:
         scene = std::make_shared<Sprite>();
         root->addChild(scene);
         heroTarget = ClipRegistry::create("mc_hit_area");
+        heroTarget->name = "tesk_target";
         heroTarget->x = 320;
         heroTarget->y = 600;
         heroTarget->scaleX = 4;
@@ -66,7 +68,9 @@ protected:
         heroTarget->visible = false;
         scene->addChild(heroTarget);
         hero = std::make_shared<MovieClip>(
-            define("test_boss_hero", R"({"art": [{"rect": [-50, -90, 100, 170], "fill": "#2e5aa8"}]})"));
+            define("test_boss_hero", R"({"frames": 10, "labels": {"stand": 1, "skill": 5},
+                                        "art": [{"rect": [-50, -90, 100, 170], "fill": "#2e5aa8"}]})"));
+        hero->stop();
         hero->x = 320;
         hero->y = 600;
         scene->addChild(hero);
@@ -82,19 +86,37 @@ protected:
         return {std::vector<std::string>{param, param, param}, std::move(pattern)};
     }
 
-    // Makes the boss as the battle does: just above the hero, driven from the next frame on.
+    // Makes the boss as the battle does: just above the hero, its projectiles above the hero too,
+    // driven from the next frame on.
     template <class Boss>
     std::shared_ptr<Boss> make(const BossData& bossData) {
         auto b = std::make_shared<Boss>(hero, bossData);
         scene->addChildAt(b, static_cast<std::size_t>(scene->getChildIndex(*hero) + 1));
+        b->EffectAdd(*scene, *hero);
         boss = b;
         driverScope.onFrame(Callback([this] { drive(); }));
         return b;
     }
 
-    // The boss leaves the scene as the battle lets it go: undriven, removed, its ObjDelete called.
+    // A boss as after its talk cut-in: entered and started on its right side; the test starts its moves.
+    template <class Boss>
+    std::shared_ptr<Boss> fight(const char* params, std::vector<std::string> pattern) {
+        auto b = make<Boss>(data(params, std::move(pattern)));
+        b->InitMove();
+        b->BackMove();
+        stepping = false;
+        return b;
+    }
+    // A pattern of one row that plays `motion` over and over.
+    static std::vector<std::string> only(int motion, int delay) {
+        return {std::to_string(motion) + "," + std::to_string(delay) + ",1"};
+    }
+
+    // The boss leaves the scene as the battle lets it go: undriven, its projectiles and itself removed,
+    // its ObjDelete called.
     void dropBoss() {
         driverScope.clear();
+        boss->EffectRemoveChild(*scene);
         scene->removeChild(*boss);
         boss->ObjDelete();
         boss.reset();
@@ -112,13 +134,44 @@ protected:
             stopped = false;
         }
         if (stepping) boss->BossMoveOpe();
-        if (boss->m_bDamage) {
-            auto area = boss->getChildByName("hitarea");
-            if (area && area->hitTestObject(*heroTarget)) {
-                hurts.push_back({rt->frame(), boss->GetDamage()});
-                boss->GiveDamageStop();
-            }
+        if (cutEveryFrame && boss->m_bHitFlag && boss->m_bEffectAttack && boss->EffectDeleteDitection(*cutBox)) ++cuts;
+        if (!boss->m_bDamage || techniquePlays) return;
+        if (boss->m_bEffectAttack) {
+            if (boss->EffectDitection(*heroTarget)) hurts.push_back({rt->frame(), boss->GetDamage()});
+        } else if (auto area = boss->getChildByName("hitarea"); area && area->hitTestObject(*heroTarget)) {
+            hurts.push_back({rt->frame(), boss->GetDamage()});
+            boss->GiveDamageStop();
         }
+    }
+
+    // The blade the driver swings at projectiles on every frame while `cutEveryFrame` holds: a box of
+    // the battle's size wherever the test puts it; the cuts it made.
+    bool cutEveryFrame = false;
+    std::shared_ptr<MovieClip> cutBox;
+    int cuts = 0;
+    // While a special technique plays the battle lets no attack hurt the hero.
+    bool techniquePlays = false;
+    std::shared_ptr<MovieClip> blade(double x, double y, double scale = 4) {
+        auto b = ClipRegistry::create("mc_hit_area");
+        b->x = x;
+        b->y = y;
+        b->scaleX = b->scaleY = scale;
+        b->visible = false;
+        scene->addChild(b);
+        return b;
+    }
+
+    // A special technique's hits, as the battle makes them on a boss: each projectile it may destroy
+    // (the first `projectiles`), else a full hit when the window is open; how many it destroyed.
+    int technique(int projectiles) {
+        int destroyed = 0;
+        if (!boss->m_bHitFlag) return 0;
+        if (boss->m_bEffectAttack) {
+            for (int i = 0; i < projectiles; ++i) destroyed += boss->EffectSkillDeleteDitection(i);
+        } else if (boss->HitFrameChk()) {
+            boss->BossDamageMotion();
+        }
+        return destroyed;
     }
 
     // A slash through the body now, judged as the battle judges it: "full", "guard", "spent" (a guard

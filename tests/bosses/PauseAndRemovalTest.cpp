@@ -6,6 +6,7 @@
 
 #include "BossFixture.h"
 #include "bosses/mc_Vaxo_object.h"
+#include "bosses/mc_pelk_object.h"
 #include "bosses/mc_sorn_object.h"
 
 namespace tesk::testing {
@@ -13,10 +14,17 @@ namespace {
 
 constexpr const char* VaxoParams = "120,100,30,40,90,50";
 constexpr const char* SornParams = "180,120,31,32,33,34,99";
+constexpr const char* PelkParams = "210,140,21,22,23,24,25,26";
 
 class PauseAndRemovalTest : public BossTest {
 protected:
-    // What a frozen boss must keep.
+    // What a frozen boss must keep, its projectiles on the scene too.
+    struct Piece {
+        double x, y, rotation;
+        int frame;
+        bool visible;
+        bool operator==(const Piece&) const = default;
+    };
     struct Snapshot {
         double x, y;
         int frame;
@@ -24,10 +32,15 @@ protected:
         int arrowFrame;
         double figureX, figureY;
         bool ready, cutin;
+        std::vector<Piece> pieces;
         bool operator==(const Snapshot&) const = default;
     };
     Snapshot snapshot() const {
         auto figure = boss->getChildByName("mc_damage");
+        std::vector<Piece> pieces;
+        for (const auto& c : scene->children())
+            if (auto clip = std::dynamic_pointer_cast<MovieClip>(c); clip && c != hero && c != boss && c != heroTarget)
+                pieces.push_back({c->x, c->y, c->rotation, clip->currentFrame(), c->visible});
         return {boss->x,
                 boss->y,
                 boss->currentFrame(),
@@ -37,7 +50,8 @@ protected:
                 figure ? figure->x : 0,
                 figure ? figure->y : 0,
                 boss->m_bMoveFlag,
-                boss->m_bCutinFlag};
+                boss->m_bCutinFlag,
+                pieces};
     }
 
     struct Step {
@@ -80,6 +94,30 @@ protected:
         if (started) b->BackMove();
         return b;
     }
+    template <class Boss>
+    void started(const char* params, const std::string& row) {
+        fight<Boss>(params, {row});
+        stepping = true;
+    }
+    // A projectile out on the scene, found by its class.
+    std::shared_ptr<MovieClip> shown(const std::string& cls) const {
+        for (const auto& c : scene->children())
+            if (auto clip = std::dynamic_pointer_cast<MovieClip>(c); clip && clip->visible && clip->className() == cls)
+                return clip;
+        return nullptr;
+    }
+    // Cuts the first projectile of the class shown below `y`; true from then on.
+    std::function<bool()> cutProjectileBelow(const std::string& cls, double y) {
+        return [this, cls, y] {
+            auto p = shown(cls);
+            if (!slashed && p && p->y > y) {
+                auto box = blade(p->x, p->y);
+                slashed = boss->EffectDeleteDitection(*box);
+                scene->removeChild(*box);
+            }
+            return slashed;
+        };
+    }
     // True from the n-th frame of the step on.
     std::function<bool()> after(int n) {
         return [this, n] { return ++counted > n; };
@@ -113,6 +151,22 @@ TEST_F(PauseAndRemovalTest, APauseInEachStepFreezesItAndItGoesOnFromWhereItWas) 
         {"damage animation", [&] { make<mc_sorn_object>(data(SornParams, {"3,0,1"}))->StartMoton(); },
          [&, cut = slashAt(70)] { return cut() && boss->currentFrame() >= 198; },
          [&] { return boss->currentLabel() == "finish_4"; }},
+        {"falling slash", [&] { started<mc_pelk_object>(PelkParams, "7,6,1"); },
+         [&] { return shown("mc_pelk_slash") && shown("mc_pelk_slash")->y > 100; },
+         [&] { return !boss->m_bEffectAttack; }},
+        {"falling slash breaking", [&] { started<mc_pelk_object>(PelkParams, "7,6,1"); },
+         [&, cut = cutProjectileBelow("mc_pelk_slash", 100)] {
+             return cut() && shown("mc_pelk_slash") && shown("mc_pelk_slash")->currentFrame() >= 3;
+         },
+         [&] { return !boss->m_bEffectAttack; }},
+        {"rain", [&] { started<mc_pelk_object>(PelkParams, "6,6,1"); },
+         [&] { return boss->visible && boss->currentFrame() >= 200; },
+         [&] { return boss->currentLabel() == "finish_9"; }},
+        {"escape flight after a leap", [&] { started<mc_pelk_object>(PelkParams, "5,6,1"); },
+         [&, cut = slashAt(94)] {
+             return cut() && boss->currentLabel() == "escape" && boss->getChildByName("mc_damage")->x > 100;
+         },
+         [&] { return boss->getChildByName("mc_damage") && boss->getChildByName("mc_damage")->x >= 800; }},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.what);

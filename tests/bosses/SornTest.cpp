@@ -18,15 +18,9 @@ constexpr int Delay = 4;
 class SornTest : public BossTest {
 protected:
     std::shared_ptr<mc_sorn_object> sorn(std::vector<std::string> pattern) {
-        auto b = make<mc_sorn_object>(data(SornParams, std::move(pattern)));
-        b->InitMove();
-        b->BackMove();
-        stepping = false;
-        return b;
+        return fight<mc_sorn_object>(SornParams, std::move(pattern));
     }
-    std::shared_ptr<mc_sorn_object> sorn(int motion) {
-        return sorn({std::to_string(motion) + "," + std::to_string(Delay) + ",1"});
-    }
+    std::shared_ptr<mc_sorn_object> sorn(int motion) { return sorn(only(motion, Delay)); }
 };
 
 TEST_F(SornTest, EveryMotionPlaysItsMoveWithItsTelegraphWindowAndDamage) {

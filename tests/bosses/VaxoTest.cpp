@@ -18,15 +18,9 @@ class VaxoTest : public BossTest {
 protected:
     // A boss that plays `motion` over and over, started as after its talk cut-in (side right).
     std::shared_ptr<mc_Vaxo_object> vaxo(const std::string& pattern) {
-        auto b = make<mc_Vaxo_object>(data(VaxoParams, {pattern}));
-        b->InitMove();
-        b->BackMove();
-        stepping = false;
-        return b;
+        return fight<mc_Vaxo_object>(VaxoParams, {pattern});
     }
-    std::shared_ptr<mc_Vaxo_object> vaxo(int motion) {
-        return vaxo(std::to_string(motion) + "," + std::to_string(Delay) + ",1");
-    }
+    std::shared_ptr<mc_Vaxo_object> vaxo(int motion) { return fight<mc_Vaxo_object>(VaxoParams, only(motion, Delay)); }
 };
 
 TEST_F(VaxoTest, EveryMotionPlaysItsMoveWithItsTelegraphWindowAndDamage) {

@@ -3,45 +3,14 @@
 // TESK_ENEMY_SHOTS=DIR to keep line-ups at 720 x 1280 for a look.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdlib>
-
 #include "EnemyFixture.h"
+#include "Silhouette.h"
 #include "enemies/mc_arrow_object.h"
 #include "enemies/mc_axe_object.h"
 #include "enemies/mc_barrel_object.h"
-#include "platform/BitmapData.h"
-#include "platform/render/Renderer.h"
 
 namespace tesk::testing {
 namespace {
-
-// A clip drawn alone, centred in 240 x 240: the pixels it covers and their colours.
-struct Silhouette {
-    BitmapData picture{240, 240};
-    int count = 0;
-    explicit Silhouette(const DisplayObject& clip) {
-        picture.draw(clip, Matrix::translation(120, 120));
-        for (int y = 0; y < 240; ++y)
-            for (int x = 0; x < 240; ++x) count += covers(x, y);
-    }
-    bool covers(int x, int y) const { return (picture.getPixel32(x, y) >> 24) > 32; }
-    // Of the pixels either covers, the share where only one does or their colours differ plainly.
-    double difference(const Silhouette& o) const {
-        int differ = 0, either = 0;
-        for (int y = 0; y < 240; ++y)
-            for (int x = 0; x < 240; ++x) {
-                bool a = covers(x, y), b = o.covers(x, y);
-                if (!a && !b) continue;
-                ++either;
-                std::uint32_t p = picture.getPixel32(x, y), q = o.picture.getPixel32(x, y);
-                bool colour = false;
-                for (int shift : {0, 8, 16}) colour |= std::abs(int((p >> shift) & 255) - int((q >> shift) & 255)) > 64;
-                differ += a != b || colour;
-            }
-        return either ? double(differ) / either : 0;
-    }
-};
 
 class EnemyArt : public EnemyFixture {
 protected:
@@ -61,23 +30,7 @@ protected:
         return c;
     }
 
-    void shot(const std::string& name) {
-        const char* out = std::getenv("TESK_ENEMY_SHOTS");
-        if (!out) return;
-        Renderer r(720, 1280);
-        r.draw(stage());
-        std::string error;
-        EXPECT_TRUE(r.writePng(std::string(out) + "/" + name + ".png", error)) << error;
-    }
-
-    static void expectApart(const std::vector<std::pair<std::string, Silhouette>>& shapes) {
-        for (std::size_t i = 0; i < shapes.size(); ++i) {
-            EXPECT_GT(shapes[i].second.count, 400) << shapes[i].first << " draws next to nothing";
-            for (std::size_t j = i + 1; j < shapes.size(); ++j)
-                EXPECT_GT(shapes[i].second.difference(shapes[j].second), 0.4)
-                    << shapes[i].first << " and " << shapes[j].first << " look alike";
-        }
-    }
+    void shot(const std::string& name) { keepShot(stage(), "TESK_ENEMY_SHOTS", name); }
 };
 
 TEST_F(EnemyArt, EachEpisodesSoldierHasItsOwnFigureAndTheRedOneIsBigger) {
