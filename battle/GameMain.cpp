@@ -177,10 +177,12 @@ void GameMain::hookEvents() {
     defeat_ = Listener([this](Event&) { EnemyDefeatEvent(); });
     lifeUp_ = Listener([this](Event&) { ItemGetEvent(); });
     deleted_ = Listener([this](Event&) { EnemyNumChk(); });
+    bossDamage_ = Listener([this](Event&) { BossDamageEvent(); });
     Container& host = scene();
     scope_.listen(host, GameEvents::TESK_DAMAGE, damage_);
     scope_.listen(host, GameEvents::ENEMY_DEFEATE, defeat_);
     scope_.listen(host, GameEvents::LIFE_UP, lifeUp_);
+    scope_.listen(host, GameEvents::BOSS_DAMEAGE, bossDamage_);
     scope_.listen(host, GameEvents::DELETE_EVENT, deleted_);
 }
 
@@ -203,14 +205,27 @@ void GameMain::ModeOperation() {
             Global::G_SKILL_FLAG = true;
             EnemyOpe();
             break;
-        case Global::G_BOSS_MODE: boss_.BossOpe(*this); break;
+        case Global::G_BOSS_MODE:
+            if (bossBuilt(Global::G_STORY_EPISODES))
+                BossOpe();
+            else
+                boss_.BossOpe(*this);
+            break;
         case Global::G_RESULT_MODE: GameOvarCreate(); break;
-        // The combo chance, the finish, the talk cut-in and the confrontation have no work of
-        // their own here yet.
-        case Global::G_COMBO_MODE:
-        case Global::G_FINISH_MODE:
         case Global::G_CUTIN_MODE:
-        case Global::G_CONFRONT_MODE: Global::G_SKILL_FLAG = false; break;
+            Global::G_SKILL_FLAG = false;
+            CutinCreate();
+            break;
+        case Global::G_CONFRONT_MODE:
+            Global::G_SKILL_FLAG = false;
+            confront_.ConfrontOpe(*this);
+            break;
+        case Global::G_FINISH_MODE:
+            Global::G_SKILL_FLAG = false;
+            confront_.FinishOpe(*this);
+            break;
+        // The combo chance has no work of its own here yet.
+        case Global::G_COMBO_MODE: Global::G_SKILL_FLAG = false; break;
         case TornDown: break;
         default: Global::G_MAIN_STATE = Global::G_START_MODE; break;
     }

@@ -13,11 +13,13 @@
 #include "battle/EnemyPattern.h"
 #include "battle/StandinBossPart.h"
 #include "battle/StandinComboChance.h"
+#include "battle/StandinConfrontation.h"
 #include "platform/MovieClip.h"
 #include "platform/Scope.h"
 
 namespace tesk {
 
+class BossBase;
 class EnemyBase;
 class GameUiBase;
 class PooledEffect;
@@ -60,8 +62,15 @@ public:
     const std::shared_ptr<TechniqueClip>& technique() const { return m_mSkill; }
     GameUiBase* hud() const { return m_mAllUiDraw.get(); }
 
+    // The boss, while it is on the scene, and its talk cut-in while it shows.
+    const std::shared_ptr<BossBase>& boss() const { return m_mBossMc; }
+    const std::shared_ptr<MovieClip>& talkCutin() const { return m_mCutin; }
+    // Whether the episode's boss is built, or still stood in.
+    static bool bossBuilt(int episode);
+
 private:
     friend class StandinBossPart;
+    friend class StandinConfrontation;
 
     // Construction and the main loop.
     void EnemyDataAnalyze(const EnemyData& data, const std::string& source);
@@ -128,6 +137,32 @@ private:
     void EnemyHitSkill();
     void SkillRemove();
 
+    // The boss part.
+    void BossOpe();
+    void bossBuild();
+    std::shared_ptr<BossBase> StageBossCreate(int episode);
+    void BossHitOpe();
+    void bossHurtsHero(BossBase& boss);
+    void projectileCut();
+    void funcBossHit(double x);
+    void funcBossHit_dura(double x);
+    void bossHitRewards(double x);
+    void BossMotionTeskAttack(double x);
+    void SlashEffectCreate2(const DisplayObject& inner);
+    void BossDamageEvent();
+    void funcBossWin();
+    void funcBossLifeSub(int points);
+    double funcBossLifePerGet() const;
+    void BossRemove();
+    void bossTakeOff();
+    void BossSkillHit();
+    std::shared_ptr<MovieClip> StageCutinCreate();
+    void CutinCreate();
+    void CutinRemove();
+    void CutinBackTitle();
+    // The talk cut-in stands on a frame where it waits for a tap.
+    bool cutinWaits() const;
+
     // Stage end.
     void funcLossOpe();
     void GameOvarCreate();
@@ -139,6 +174,7 @@ private:
     void AllNullSet();
     void EffectDelete();
     void EnemyItemDelete();
+    void FinishResultOpen();
     void FinishDefeatSocreSum();
     void BonusScoreCalc();
     void leaveTo(int hostFrame);
@@ -153,6 +189,8 @@ private:
     void EffecText2Ope(const DisplayObject& a, const DisplayObject& b);
     void EffecText3Ope();
     void SlashEffectCreate(const std::shared_ptr<EnemyBase>& member, int row);
+    // The slash mark's pattern for a target at this distance.
+    static int slashPattern(double distance);
     double EffectRadiSub(const DisplayObject& clip);
     void LifeUpEffect();
     void CorivGetEffect();
@@ -218,6 +256,19 @@ private:
     int m_iBonusScore = 0;
     StandinBossPart boss_;
     StandinComboChance combo_;
+    StandinConfrontation confront_;
+
+    // The boss part.
+    std::shared_ptr<BossBase> m_mBossMc;
+    int m_boss_life_num = 100;
+    int m_boss_life_max = 0;
+    int m_boss_life_per = 0;
+    bool m_bFault = false;
+    bool m_bBossStop = false;
+    std::shared_ptr<PooledEffect> m_mBossSlash;
+    std::shared_ptr<MovieClip> m_mCutin;
+    Callback bossHitOpe_, cutinBackTitle_;
+    Listener bossRemoved_, cutinRemoved_, bossDamage_;
 
     // Pooled effects.
     std::shared_ptr<PooledEffect> m_mLifeUpEffect, m_mCorivGetEffect, m_mTextZuba, m_mTextZubaba, m_mTextDoka,

@@ -37,6 +37,8 @@ void GameMain::makePooledEffects() {
     m_mTextDon = pooled("mc_effect_text", CentreText);
     auto at = static_cast<std::size_t>(std::max(Global::G_TESK_CHILD_INDEX - 1, 0));
     for (auto* text : {&m_mTextZuba, &m_mTextZubaba, &m_mTextDoka, &m_mTextDon}) host.addChildAt(*text, at);
+    // The boss's mark goes into the boss clip when the boss is built.
+    m_mBossSlash = pooled("mc_normal_slash");
     m_mvSkillInfo->x = 320;
     m_mvSkillInfo->y = 300;
     host.addChildAt(m_mvSkillInfo, static_cast<std::size_t>(host.getChildIndex(*m_mTextZuba) + 1));

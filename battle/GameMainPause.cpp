@@ -2,6 +2,7 @@
 // otherwise run on through a pause.
 #include "battle/GameMain.h"
 #include "battle/TechniqueClip.h"
+#include "bosses/BossBase.h"
 #include "core/Global.h"
 #include "hud/mc_ready_fight.h"
 #include "platform/Runtime.h"
@@ -22,6 +23,8 @@ void GameMain::onPauseMc() {
     if (m_mSkill) eachDirectClip(*m_mSkill, &MovieClip::stop);
     int state = Global::G_MAIN_STATE;
     if (state == Global::G_START_MODE && fight) fight->stop();
+    if (state == Global::G_BOSS_MODE && m_mBossMc) m_mBossMc->StopMotion();
+    if (state == Global::G_CUTIN_MODE && m_mCutin) m_mCutin->stop();
     if (battleState(state)) Global::G_PAUSE_FLAG = true;
     Runtime::current().traceEvent("pause", stateName(state));
 }
@@ -40,13 +43,20 @@ void GameMain::onResumeMc() {
             if (fight && !fight->flag) fight->play();
             break;
         case Global::G_ENEMY_MODE:
+            if (!technique) Global::G_PAUSE_FLAG = false;
+            break;
         case Global::G_BOSS_MODE:
             if (!technique) Global::G_PAUSE_FLAG = false;
+            if (m_mBossMc) m_mBossMc->ResumeMotion();
+            break;
+        case Global::G_CUTIN_MODE:
+            // A cut-in waiting for its tap stays waiting.
+            if (m_mCutin && !cutinWaits()) m_mCutin->play();
+            Global::G_PAUSE_FLAG = false;
             break;
         case Global::G_COMBO_MODE:
         case Global::G_FINISH_MODE:
         case Global::G_RESULT_MODE:
-        case Global::G_CUTIN_MODE:
         case Global::G_CONFRONT_MODE: Global::G_PAUSE_FLAG = false; break;
         default: break;
     }

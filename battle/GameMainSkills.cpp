@@ -95,8 +95,8 @@ void GameMain::HitTimingChk() {
 }
 
 void GameMain::SkillHitRangeChk() {
-    // The boss part answers technique hits once the bosses are built.
     if (Global::G_MAIN_STATE == Global::G_ENEMY_MODE) EnemyHitSkill();
+    if (Global::G_MAIN_STATE == Global::G_BOSS_MODE) BossSkillHit();
 }
 
 void GameMain::EnemyHitSkill() {

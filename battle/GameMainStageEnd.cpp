@@ -11,6 +11,7 @@
 #include "battle/TechniqueClip.h"
 #include "battle/mc_main_object.h"
 #include "battle/mc_tesk_object.h"
+#include "bosses/BossBase.h"
 #include "core/Global.h"
 #include "core/events/BtnEvents.h"
 #include "core/sound/SoundControl.h"
@@ -26,6 +27,8 @@
 namespace tesk {
 
 namespace {
+constexpr double ResultY = 100;
+
 int* runScoreOfDifficulty() {
     int* scores[] = {&Global::G_EASY_SCORE, &Global::G_NORMAL_SCORE, &Global::G_HARD_SCORE};
     int d = Global::difficultyIndex(Global::G_DIFFICULTY_STRING);
@@ -34,7 +37,21 @@ int* runScoreOfDifficulty() {
 }  // namespace
 
 void GameMain::funcLossOpe() {
-    if (rules_.m_life_num != 0 || Global::G_MAIN_STATE != Global::G_ENEMY_MODE) return;
+    if (rules_.m_life_num != 0) return;
+    if (Global::G_MAIN_STATE == Global::G_BOSS_MODE) {
+        // The boss's life is kept for the continue.
+        Global::G_CONTINUE_BOSS_LIFE = m_boss_life_num;
+        Global::G_CONTINUE_BOSS_LIFE_PER = funcBossLifePerGet();
+        if (m_mBossMc) {
+            m_mBossMc->StopMotion();
+            bossTakeOff();
+        }
+        if (tesk_) tesk_->gotoAndPlay("down");
+        Global::G_GAMEOVER_STATE = Global::G_BOSS_MODE;
+        Global::G_MAIN_STATE = Global::G_RESULT_MODE;
+        return;
+    }
+    if (Global::G_MAIN_STATE != Global::G_ENEMY_MODE) return;
     double before = 0;
     if (m_iLoseNumber > 0 && m_iLoseNumber - 1 < m_iEnemyLen)
         before = pattern_.rows[static_cast<std::size_t>(m_iLoseNumber - 1)].share;
@@ -141,10 +158,31 @@ void GameMain::menuBackTeardown() {
         if (m_mSkill->parent()) m_mSkill->parent()->removeChild(*m_mSkill);
     }
     if (Global::G_MAIN_STATE == Global::G_ENEMY_MODE) EnemyItemDelete();
+    if (m_mBossSlash && m_mBossSlash->parent()) m_mBossSlash->parent()->removeChild(*m_mBossSlash);
+    bossTakeOff();
     AllNullSet();
     leaveTo(mc_main_object::BACK_TO_TITLE);
     Global::G_MENU_BACK_FLAG = false;
     tornDown();
+}
+
+// The finishing technique has succeeded: the boss-defeat score and the bonus, and the stage result
+// over the battle, whose closing clears the stage.
+void GameMain::FinishResultOpen() {
+    SystemUtility::GcWakeUp();
+    FinishDefeatSocreSum();
+    BonusScoreCalc();
+    Runtime::current().traceEvent("result", std::to_string(rules_.m_score_num) + " " + std::to_string(m_iBonusScore));
+    m_mResult = std::make_shared<mc_result_object>(rules_.m_score_num, m_iBonusScore);
+    m_mResult->y = ResultY;
+    scene().addChild(m_mResult);
+    m_mResult->AnimeStart();
+    resultRemoved_ = Listener([this](Event&) { ResultRemove(); });
+    scope_.listen(*m_mResult, events::Removed, resultRemoved_);
+    finishCheck_ = Callback([this] { FinishBackTitle(); });
+    scope_.onFrame(finishCheck_);
+    scope_.offFrame(mainLoop_);
+    Global::G_INIT_BGM_FLAG = false;
 }
 
 // The boss-defeat score of the episode, added as it is: no combo bonus and no cap.
@@ -191,6 +229,9 @@ void GameMain::AllNullSet() {
     itemHandlers_.clear();
     m_mResult.reset();
     m_mGameOver.reset();
+    m_mBossMc.reset();
+    m_mCutin.reset();
+    m_mBossSlash.reset();
     m_mSkill.reset();
     enemy_mcA.clear();
     memberHandlers_.clear();

@@ -158,22 +158,14 @@ void GameMain::TeskPosAction(const DisplayObject& target) {
     tesk_->gotoAndPlay(pose);
 }
 
+int GameMain::slashPattern(double distance) { return distance > 500 ? 1 : distance < 350 ? 3 : distance < 400 ? 2 : 1; }
+
+// Between 400 and 500 px the mark keeps the scale it was last played at.
 int GameMain::TeskRangeChk(const DisplayObject& member, int row) {
     double d = tesk_ ? std::hypot(member.x - tesk_->x, member.y - tesk_->y) : 0;
     auto& effect = m_mEnemySlash[static_cast<std::size_t>(row)];
-    if (d > 500) {
-        if (effect) effect->scaleX = effect->scaleY = 0.7;
-        return 1;
-    }
-    if (d < 350) {
-        if (effect) effect->scaleX = effect->scaleY = 1.0;
-        return 3;
-    }
-    if (d < 400) {
-        if (effect) effect->scaleX = effect->scaleY = 0.9;
-        return 2;
-    }
-    return 1;
+    if (effect && (d > 500 || d < 400)) effect->scaleX = effect->scaleY = d > 500 ? 0.7 : d < 350 ? 1.0 : 0.9;
+    return slashPattern(d);
 }
 
 void GameMain::multiKillStep() {

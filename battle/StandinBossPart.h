@@ -1,8 +1,6 @@
 #pragma once
-// Stands in for the boss part until the bosses are built. On the first frame of the boss state it
-// does what a won confrontation and a successful finishing technique would: input and the skill
-// button off, the boss-defeat score and the stage-clear bonus, and the result overlay, whose
-// closing clears the stage.
+// Stands in for the bosses of stages 3 to 5 until they are built: on the first frame of the boss
+// state the boss counts as beaten and its confrontation as won, and the battle turns to the finish.
 namespace tesk {
 
 class GameMain;
