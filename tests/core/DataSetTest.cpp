@@ -136,9 +136,9 @@ TEST(DataCheck, BadTablesAreRejectedByFileRowAndColumn) {
          [](DataSet& d) {
              auto& rows = d.find("bossdata/Stage1_Boss_Normal_Pattern.bin")->rows;
              for (auto& r : rows)
-                 if (r[2] == 60) r[2] = 130;
+                 if (r[2] == 42) r[2] = 100;
          },
-         "threshold 130 does not fall below 120"},
+         "threshold 100 does not fall below 84"},
         {"last phase at 5",
          [](DataSet& d) {
              for (auto& r : d.find("bossdata/Stage2_Boss_Easy_Pattern.bin")->rows)
@@ -148,22 +148,22 @@ TEST(DataCheck, BadTablesAreRejectedByFileRowAndColumn) {
         {"last phase early",
          [](DataSet& d) {
              for (auto& r : d.find("bossdata/Stage1_Boss_Easy_Pattern.bin")->rows)
-                 if (r[2] == 45) r[2] = 1;
+                 if (r[2] == 30) r[2] = 1;
              d.find("bossdata/Stage1_Boss_Easy_Pattern.bin")->rows.back()[2] = 0;
          },
          "Stage1_Boss_Easy_Pattern.csv:10: row 5, column 3: a threshold of 1 makes this phase the last"},
         {"passes only",
          [](DataSet& d) {
              for (auto& r : d.find("bossdata/Stage1_Boss_Hard_Pattern.bin")->rows)
-                 if (r[2] == 150) r[0] = 1;
+                 if (r[2] == 108) r[0] = 1;
          },
-         "Stage1_Boss_Hard_Pattern.csv:5: row 1, column 1: the phase of threshold 150 plays no move"},
+         "Stage1_Boss_Hard_Pattern.csv:5: row 1, column 1: the phase of threshold 108 plays no move"},
         {"armoured dives only",
          [](DataSet& d) {
              for (auto& r : d.find("bossdata/Stage2_Boss_Normal_Pattern.bin")->rows)
                  if (r[2] != 1 && r[0] > 2) r[0] = 6;
          },
-         "Stage2_Boss_Normal_Pattern.csv:5: row 1, column 1: the phase of threshold 144 plays no move that a cut"},
+         "Stage2_Boss_Normal_Pattern.csv:5: row 1, column 1: the phase of threshold 96 plays no move that a cut"},
         {"last attack unplayed",
          [](DataSet& d) {
              auto& rows = d.find("bossdata/Stage1_Boss_Easy_Pattern.bin")->rows;
@@ -189,7 +189,7 @@ TEST(DataCheck, AOneRowPhaseJustBeforeTheLastIsWarnedOf) {
     EXPECT_EQ(dataSetWarnings(shipped()), std::vector<std::string>{});
     DataSet d = shipped();
     auto& rows = d.find("bossdata/Stage2_Boss_Hard_Pattern.bin")->rows;
-    std::erase_if(rows, [](const auto& r) { return r[2] == 90; });  // phase 2 gives way to one row
+    std::erase_if(rows, [](const auto& r) { return r[2] == 60; });  // phase 2 gives way to one row
     rows.insert(rows.begin() + 4, {3, 20, 100});
     auto warnings = dataSetWarnings(d);
     ASSERT_EQ(warnings.size(), 1u);
