@@ -56,7 +56,11 @@ mc_confront_renda::mc_confront_renda(Container& scene) : ConfrontBase("mc_confro
 double mc_confront_renda::effectY() const { return mEffect ? mEffect->y : LimitLine; }
 
 void mc_confront_renda::EnterStep() {
-    if (Global::G_PAUSE_FLAG) return;
+    if (Global::G_PAUSE_FLAG) {
+        held_.freeze({mEffect});
+        return;
+    }
+    held_.thaw();
     if (mEffect->y < LimitLine) {
         mEffect->y += DropStep;
         return;
@@ -88,10 +92,13 @@ void mc_confront_renda::EnterStep() {
 
 void mc_confront_renda::PlayStep() {
     if (Global::G_PAUSE_FLAG) {
+        // The pressure and the press effect wait on their first frame and stay stopped after the pause.
         mEffect->gotoAndStop(1);
         m_mPressEffect->gotoAndStop(1);
+        held_.freeze({m_mWave, m_mRenda});
         return;
     }
+    held_.thaw();
     if (m_iTimeCount <= 0) {
         End();
         return;

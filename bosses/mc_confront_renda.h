@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "bosses/ConfrontBase.h"
+#include "bosses/FrozenClips.h"
 
 namespace tesk {
 
@@ -47,6 +48,7 @@ private:
     int m_iShakePhase = 0;
     int m_iShakeBase = 10;
     bool playing_ = false;
+    FrozenClips held_;
     Callback enter_, play_;
     Listener tap_;
 };

@@ -178,10 +178,15 @@ TEST_F(RapidTapTest, APauseHoldsTheDropThePlayAndTheTaps) {
     int seconds = game->secondsLeft();
     double heroY = hero->y;
     auto effectClip = std::dynamic_pointer_cast<MovieClip>(scene->getChildByName("mEffect"));
+    auto wave = std::dynamic_pointer_cast<MovieClip>(game->getChildAt(0));
+    ASSERT_TRUE(wave);
     Global::G_PAUSE_FLAG = true;
     ticks(1);
+    int waveFrame = wave->currentFrame(), targetFrame = game->tapTarget()->currentFrame();
     tapAt(TapPoint);
     ticks(90);
+    EXPECT_EQ(wave->currentFrame(), waveFrame) << "the shock wave of the last tap holds";
+    EXPECT_EQ(game->tapTarget()->currentFrame(), targetFrame);
     EXPECT_EQ(game->effectY(), y) << "neither sinking nor pushed";
     EXPECT_EQ(game->secondsLeft(), seconds);
     EXPECT_EQ(hero->y, heroY);
