@@ -33,6 +33,8 @@ bool clipInto(IntRect& r, int w, int h, int& dx, int& dy) {
 std::uint32_t over(std::uint32_t src, std::uint32_t dst) {
     std::uint32_t inv = 255 - (src >> 24);
     if (inv == 0) return src;
+    // Premultiplied: a clear pixel leaves what is under it as it was.
+    if (inv == 255) return dst;
     auto ch = [&](int shift) {
         std::uint32_t s = (src >> shift) & 0xff, d = (dst >> shift) & 0xff;
         return std::min<std::uint32_t>(255, s + (d * inv + 127) / 255) << shift;
