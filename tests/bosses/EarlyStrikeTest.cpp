@@ -8,6 +8,7 @@
 #include "ConfrontFixture.h"
 #include "bosses/mc_confront_early.h"
 #include "core/tables/OtherParam.h"
+#include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 
 namespace tesk::testing {
@@ -180,8 +181,14 @@ TEST_F(EarlyStrikeTest, TheProjectilesAreDrawnIntoTheFrameBitmapWhereTheyCanBeSt
                 drawn = frame.getPixel32(int(s.x) + dx, int(s.y) + dy) >> 24;
         EXPECT_TRUE(drawn) << "slot " << p.slot;
     }
-    EXPECT_EQ(game->getChildIndex(*game->getChildByName("nokori")) - 1,
-              game->getChildIndex(*game->getChildAt(std::size_t(game->getChildIndex(*game->getChildByName("nokori")) - 1))));
+    // The frame bitmap lies just under the time panel, when the art has one.
+    auto panel = game->getChildByName("nokori");
+    for (auto& c : game->children()) {
+        auto bitmap = std::dynamic_pointer_cast<Bitmap>(c);
+        if (bitmap && panel) {
+            EXPECT_EQ(game->getChildIndex(*bitmap) + 1, game->getChildIndex(*panel));
+        }
+    }
 }
 
 TEST_F(EarlyStrikeTest, TheDigitsCountDownTheWholeSeconds) {
