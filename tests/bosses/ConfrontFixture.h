@@ -64,7 +64,7 @@ protected:
     void picture(const std::string& name) {
         const char* shots = std::getenv("TESK_CONFRONT_SHOTS");
         if (!shots) return;
-        Renderer renderer{720, 1280, 1};
+        Renderer renderer{720, 1280};
         renderer.draw(stage());
         std::filesystem::create_directories(shots);
         std::string error;
