@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "platform/Runtime.h"
@@ -49,6 +51,31 @@ void fitToDesktop(int& w, int& h) {
     h = std::max(1, int(h * s));
 }
 
+// Whether the renderer draws through a GL that rasterises on the CPU (Mesa's llvmpipe and the
+// like: a bare X server, a machine without its GPU driver). Showing each frame that way costs a
+// dozen milliseconds of CPU over its threads, against about one for SDL's software renderer
+// writing straight to the window.
+bool drawsGlOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned GlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(GlRenderer) : nullptr;
+    if (!name) return false;
+    std::string gl(reinterpret_cast<const char*>(name));
+    return gl.find("llvmpipe") != std::string::npos || gl.find("softpipe") != std::string::npos ||
+           gl.find("Software") != std::string::npos;
+}
+
+SDL_Renderer* cheapestRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer || !drawsGlOnTheCpu(renderer)) return renderer;
+    SDL_DestroyRenderer(renderer);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the window's own surface, not GL again
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(Runtime& runtime, int deviceWidth, int deviceHeight, const std::string& title)
@@ -60,7 +87,7 @@ SdlWindow::SdlWindow(Runtime& runtime, int deviceWidth, int deviceHeight, const 
     sdl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!sdl_->window) sdlFailed("cannot open the window");
-    sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, 0);
+    sdl_->renderer = cheapestRenderer(sdl_->window);
     if (!sdl_->renderer) sdlFailed("cannot draw in the window");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     sdl_->texture = SDL_CreateTexture(sdl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
