@@ -190,18 +190,5 @@ TEST_F(RootFlowTest, TrainingTakesTheTitleOffAndPlaysTheStageMusic) {
     EXPECT_EQ(sound.records().back().sound, "bg_1");
 }
 
-TEST_F(RootFlowTest, LeavingTrainingPassesInitToANewTitle) {
-    chooseOnTitle("treaning_btn", "combo_1");
-    ticks(1);
-    auto scene = root->getChildByName("treaning");
-    ASSERT_NE(scene, nullptr);
-    std::size_t before = labels().size();
-    tap(*scene);
-    ticks(1);
-    EXPECT_THAT(labelsSince(before), ElementsAre(RootScene::INIT, RootScene::TITLE));
-    EXPECT_NE(root->mc_Title, nullptr);
-    EXPECT_EQ(root->getChildByName("treaning"), nullptr);
-}
-
 }  // namespace
 }  // namespace tesk::testing

@@ -11,6 +11,7 @@
 #include "core/save/TrophySaveData.h"
 #include "core/sound/SoundControl.h"
 #include "platform/services/FakeNativeExtension.h"
+#include "platform/services/PackageFiles.h"
 #include "platform/services/PrivateStorage.h"
 #include "platform/sound/NullSoundDevice.h"
 #include "services/TempFolder.h"
@@ -24,6 +25,7 @@ protected:
     void SetUp() override {
         TitleFixture::SetUp();
         services::install(std::make_shared<PrivateStorage>(folder.path()));
+        services::install(std::make_shared<PackageFiles>(TESK_BINARY_DIR "/package"));
         services::install(std::make_shared<FakeNativeExtension>());
         services::install(std::make_shared<PackageFiles>(TESK_BINARY_DIR "/package"));
     }
