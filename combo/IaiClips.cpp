@@ -18,7 +18,8 @@ const bool registered = [] {
                               .minWidth = 60,
                               .minHeight = 60});
     // The ring round the held object, and the burst of a joined pair, which ends standing.
-    registerStoppingClip("mc_iai_objeffect", {1, 0}, {.minFrames = 3, .labels = {{"normal", 1, 1}, {"hitstart", 2, 2}}, .children = {}});
+    registerStoppingClip("mc_iai_objeffect", {1, 0},
+                         {.minFrames = 3, .labels = {{"normal", 1, 1}, {"hitstart", 2, 2}}, .children = {}});
     // A slash along a line that rises from lower left to upper right; it ends on its last frame.
     for (int type = 0; type <= 7; ++type)
         registerStoppingClip("iai_slash_0" + std::to_string(type), {0}, {.minFrames = 2, .labels = {}, .children = {}});

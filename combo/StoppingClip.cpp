@@ -10,7 +10,8 @@ bool registerStoppingClip(const std::string& className, std::vector<int> stopFra
         [className, stopFrames] {
             auto clip = std::make_shared<MovieClip>(className);
             MovieClip* c = clip.get();
-            for (int frame : stopFrames) clip->addFrameScript(frame == 0 ? c->totalFrames() : frame, [c] { c->stop(); });
+            for (int frame : stopFrames)
+                clip->addFrameScript(frame == 0 ? c->totalFrames() : frame, [c] { c->stop(); });
             clip->stop();
             return clip;
         },

@@ -26,8 +26,10 @@ namespace {
 // Made with a starting score by the hosts only; the registration holds the definition to its contract.
 const bool registered = ClipRegistry::add(
     "mc_iai_object", [] { return std::shared_ptr<MovieClip>(); },
-    {.minFrames = 1, .labels = {}, .children = {{"navi", 1}, {"nokori", 1}, {"time_one", 1}, {"time_ten", 1}, {"count", 1},
-                                {"zan", 1}, {"black_mask", 1}, {"white_mask", 1}}});
+    {.minFrames = 1,
+     .labels = {},
+     .children = {{"navi", 1}, {"nokori", 1}, {"time_one", 1}, {"time_ten", 1}, {"count", 1}, {"zan", 1},
+                  {"black_mask", 1}, {"white_mask", 1}}});
 }  // namespace
 
 mc_iai_object::mc_iai_object(int score) : ComboBase("mc_iai_object", score, "iai") {

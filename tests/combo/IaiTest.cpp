@@ -262,7 +262,8 @@ TEST_F(IaiTest, TimeUpEndsTheGameWithTheBandBonusTheDonAndAShakeAndItLeavesAfter
     EXPECT_TRUE(game->joinedLines().graphics.items().empty());
     std::shared_ptr<MovieClip> donClip;
     for (auto& child : host->children())
-        if (auto clip = std::dynamic_pointer_cast<MovieClip>(child); clip && clip->className() == "mc_combo_don") donClip = clip;
+        if (auto clip = std::dynamic_pointer_cast<MovieClip>(child); clip && clip->className() == "mc_combo_don")
+            donClip = clip;
     ASSERT_NE(donClip, nullptr);
     EXPECT_EQ(host->getChildIndex(*donClip) + 1, host->getChildIndex(*hero)) << "just below the hero";
     // 2 700 ms after time-up the game leaves its host, and its don clip with it.

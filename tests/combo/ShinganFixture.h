@@ -18,7 +18,10 @@ protected:
     // Every level: the point's advance per frame, its targets and 100 points a level; then the bands.
     void setShinganTable(int advance, std::vector<int> targets) {
         auto& t = OtherParam::COMBO_SHINGAN_PARAM_ARR;
-        for (int l = 0; l < 8; ++l) t.setRow(l, {advance, targets[static_cast<std::size_t>(std::min(l, int(targets.size()) - 1))], 100 * (l + 1)});
+        for (int l = 0; l < 8; ++l) {
+            int n = targets[static_cast<std::size_t>(std::min(l, int(targets.size()) - 1))];
+            t.setRow(l, {advance, n, 100 * (l + 1)});
+        }
         t.setRow(8, {0, 4, 0});
         t.setRow(9, {5, 9, 1000});
         t.setRow(10, {10, 14, 3000});

@@ -29,7 +29,8 @@ TEST_F(ShinganTest, ATapIsJudgedByThePointsReachOnTheFrameOfThePress) {
     struct Case {
         int target;
         Moment moment;
-    } cases[] = {{0, Before}, {0, Inside}, {0, After}, {1, Before}, {1, Inside}, {1, After}, {2, Before}, {2, Inside}, {2, After}};
+    } cases[] = {{0, Before}, {0, Inside}, {0, After}, {1, Before}, {1, Inside},
+                 {1, After},  {2, Before}, {2, Inside}, {2, After}};
     for (const auto& c : cases) {
         begin({3});
         ASSERT_TRUE(waitPoint());
