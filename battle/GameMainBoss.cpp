@@ -214,7 +214,8 @@ void GameMain::BossDamageEvent() {
 
 void GameMain::funcBossWin() {
     if (m_boss_life_num > 0 || !m_mBossMc) return;
-    if (!m_mBossMc->m_bWinFlag && !m_mBossMc->m_bConfrontFlag) Runtime::current().traceEvent("boss_win", "");
+    if (!m_mBossMc->m_bWinFlag && !m_mBossMc->m_bConfrontFlag)
+        Runtime::current().traceEvent("boss_win", m_mBossMc->className());
     m_mBossMc->m_bWinFlag = true;
     SystemUtility::GcWakeUp();
 }

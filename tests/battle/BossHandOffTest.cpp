@@ -149,7 +149,7 @@ TEST_F(BossHandOffTest, ABeatenBossFinishesItsMoveThenTheConfrontationIsWonAndTh
     throughCutin();
     cutBoss();
     EXPECT_THAT(traced("boss_hit"), ElementsAre("0"));
-    EXPECT_EQ(traced("boss_win").size(), 1u);
+    EXPECT_THAT(traced("boss_win"), ElementsAre("mc_Vaxo_object"));
     EXPECT_EQ(Global::G_MAIN_STATE, Global::G_BOSS_MODE) << "the boss first finishes its knock-back";
     ASSERT_TRUE(untilState(Global::G_CONFRONT_MODE, 200));
     EXPECT_EQ(hero()->currentLabel(), "skill");
