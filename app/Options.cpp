@@ -14,7 +14,7 @@ const char* const UsageText =
     "usage: tesk [--headless] [--frames N] [--input FILE] [--seed N] [--trace FILE]\n"
     "            [--package DIR] [--save-dir DIR] [--device WxH]\n"
     "            [--shot-at F1,F2,...] [--shot-every N] [--out DIR]\n"
-    "            [--service URL] [--service-ca FILE]\n"
+    "            [--service URL] [--service-ca FILE] [--autoplay[=MODE]]\n"
     "  --headless     run without a window, on the virtual clock\n"
     "  --frames N     run N frames (30 a second), then exit\n"
     "  --input FILE   frame-numbered input (see README)\n"
@@ -27,7 +27,9 @@ const char* const UsageText =
     "  --shot-every N write a PNG of every N-th frame into --out\n"
     "  --out DIR      where screenshots are written (frame_000001.png, ...)\n"
     "  --service URL  the companion service (https://host[:port]); without it none is used\n"
-    "  --service-ca FILE  trust this certificate (PEM) for HTTPS instead of the system's\n";
+    "  --service-ca FILE  trust this certificate (PEM) for HTTPS instead of the system's\n"
+    "  --autoplay[=MODE]  a bot plays: story:Easy (the default), story:Normal, story:Hard or endless;\n"
+    "                 headless without --frames, the run ends when it has played its mode\n";
 
 namespace {
 long long wholeNumber(const std::string& opt, const std::string& v, long long min) {
@@ -96,6 +98,8 @@ Options parseOptions(int argc, char** argv) {
         else if (a == "--out") o.outDir = value();
         else if (a == "--service") o.service = serviceAddress(value());
         else if (a == "--service-ca") o.serviceCa = readableFile(a, value());
+        else if (a == "--autoplay") o.autoplay = AutoplayMode::parse("");
+        else if (a.rfind("--autoplay=", 0) == 0) o.autoplay = AutoplayMode::parse(a.substr(11));
         else if (a == "--help" || a == "-h") o.help = true;
         else throw std::runtime_error("unknown option \"" + printable(a) + "\"");
     }

@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "app/autoplay/AutoplayMode.h"
+
 namespace tesk {
 
 struct Options {
@@ -21,12 +23,17 @@ struct Options {
     std::string outDir;          // where screenshots go
     std::string service;         // the companion service's address (https); empty: none
     std::string serviceCa;       // a certificate file the HTTP client trusts instead of the system's
+    std::optional<AutoplayMode> autoplay;  // the bot plays this mode
     bool help = false;
 
-    // A headless run without --frames stops after a minute of game time.
+    // A headless run without --frames stops after a minute of game time; with the bot, when it has
+    // played its mode, or after an hour of game time.
     static constexpr long long HeadlessFrames = 30 * 60;
+    static constexpr long long AutoplayFrames = 30 * 60 * 60;
     // The frames the run lasts: -1 until closed (a window without --frames).
-    long long runFrames() const { return frames.value_or(headless ? HeadlessFrames : -1); }
+    long long runFrames() const {
+        return frames.value_or(!headless ? -1 : autoplay ? AutoplayFrames : HeadlessFrames);
+    }
     bool wantsShots() const { return !shotAt.empty() || shotEvery > 0; }
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/Display.h"
+#include "app/autoplay/AutoplayBot.h"
 #include "app/FolderOptions.h"
 #include "app/Options.h"
 #include "app/RequiredClips.h"
@@ -71,10 +72,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    std::unique_ptr<AutoplayBot> bot;
+    if (opt.autoplay) bot = std::make_unique<AutoplayBot>(rt, *opt.autoplay);
+    // Headless, a bot's run without --frames ends when it has played its mode.
+    auto botDone = [&] { return bot && bot->done() && opt.headless && !opt.frames; };
+
     // In the window the game runs until it is closed, unless told otherwise.
     long long frames = opt.runFrames();
-    while ((frames < 0 || rt.frame() < frames) && !rt.exitRequested() && !rt.trace().failed()) {
+    while ((frames < 0 || rt.frame() < frames) && !rt.exitRequested() && !rt.trace().failed() && !botDone()) {
         display->beforeTick();
+        if (bot) bot->step();
         input.queueFrame(rt.frame() + 1, rt.input());
         rt.tick();
         display->afterTick();

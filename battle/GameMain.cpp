@@ -137,6 +137,7 @@ void GameMain::EnemyDataAnalyze(const EnemyData& data, const std::string& source
     enemy_mcA.assign(static_cast<std::size_t>(m_iEnemyLen), nullptr);
     m_mEnemySlash.assign(static_cast<std::size_t>(m_iEnemyLen), nullptr);
     memberHandlers_.assign(static_cast<std::size_t>(m_iEnemyLen), Callback());
+    memberClasses_.assign(static_cast<std::size_t>(m_iEnemyLen), "");
 }
 
 // After a fall in the wave: the first row whose consumption leaves the saved gauge; row 0 when

@@ -220,6 +220,7 @@ private:
     std::vector<std::shared_ptr<EnemyBase>> enemy_mcA;
     std::vector<std::shared_ptr<PooledEffect>> m_mEnemySlash;
     std::vector<Callback> memberHandlers_;
+    std::vector<std::string> memberClasses_;  // as spawned, for the trace
     int m_iLoseNumber = 0;
     bool m_startFlag = false;
     bool m_bTitleFlag = false;

@@ -235,6 +235,7 @@ void GameMain::AllNullSet() {
     m_mSkill.reset();
     enemy_mcA.clear();
     memberHandlers_.clear();
+    memberClasses_.clear();
     m_mEnemySlash.clear();
     m_aDefeatMc.clear();
     m_uiArray.clear();

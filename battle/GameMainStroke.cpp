@@ -140,7 +140,10 @@ void GameMain::funcDefeatEnemy(const std::shared_ptr<EnemyBase>& member, double 
     rules_.funcEnemySub(member->GetPercent());
     rules_.funcScoreSum(member->GetSumScore());
     if (!m_bSkillStop) rules_.funcSkillSum(Global::G_TESK_SKILL_UP_NUM);
-    Runtime::current().traceEvent("defeat", std::to_string(row) + " " + member->className());
+    const std::string& spawnedAs = row >= 0 && row < static_cast<int>(memberClasses_.size())
+                                       ? memberClasses_[static_cast<std::size_t>(row)]
+                                       : member->className();
+    Runtime::current().traceEvent("defeat", std::to_string(row) + " " + spawnedAs);
     GameEvents defeated(GameEvents::ENEMY_DEFEATE);
     if (m_mcStage) m_mcStage->dispatchEvent(defeated);
     m_bNowTouch = m_bMoveTouch = m_bDisFlag = m_bDefeatFlag = false;

@@ -70,6 +70,7 @@ void GameMain::spawnRow(int i) {
     int hero = tesk_ ? scene().getChildIndex(*tesk_) : 0;
     scene().addChildAt(member, static_cast<std::size_t>(std::max(hero - 1, 0)));
     enemy_mcA[static_cast<std::size_t>(i)] = member;
+    memberClasses_[static_cast<std::size_t>(i)] = className;
     Runtime::current().traceEvent("spawn", std::to_string(i) + " " + className);
 }
 

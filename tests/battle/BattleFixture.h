@@ -1,7 +1,8 @@
 #pragma once
 // A booted root scene that enters a stage on a pattern of the test's own: the shipped data files
 // are copied to a folder of the test, where the stage's pattern file is replaced. Kinds 0, 1, 2 and
-// 8 spawn the test members (t_post, t_walker, t_killer, t_tough); the others spawn the game's own.
+// 8 spawn the test members (t_post, t_walker, t_killer, t_tough), kinds 3, 4, 6 and 7 (barrels and
+// the special enemy) posts; axes (5) the game's own.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +16,10 @@
 #include "battle/mc_tesk_object.h"
 #include "core/data/BinaryRecords.h"
 #include "core/data/DataFiles.h"
+#include "core/tables/EnemyParam.h"
+#include "core/tables/OtherParam.h"
+#include "core/tables/ScoreParam.h"
+#include "core/tables/UiParam.h"
 #include "enemies/StringConvert.h"
 #include "hud/GameUiBase.h"
 
@@ -30,6 +35,7 @@ protected:
 
     void SetUp() override {
         RootFixture::SetUp();
+        resetTables();
         std::filesystem::copy(TESK_BINARY_DIR "/package", package.path(),
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         services::install(std::make_shared<PackageFiles>(package.path()));
@@ -39,6 +45,8 @@ protected:
             if (kind == 1) return "t_walker";
             if (kind == 2) return "t_killer";
             if (kind == 8) return "t_tough";
+            // Barrels and the special enemy: posts that the battle tells by their kind.
+            if (kind == 3 || kind == 4 || kind == 6 || kind == 7) return "t_post";
             return StringConvert::EnemyNameConvert(kind);
         };
         bootToTitle();
@@ -46,6 +54,14 @@ protected:
     void TearDown() override {
         GameMain::classOfKind = nullptr;
         RootFixture::TearDown();
+        resetTables();
+    }
+    // The tables a stage loads, and the combo bonus that outlives a battle.
+    static void resetTables() {
+        EnemyParam::reset();
+        OtherParam::reset();
+        ScoreParam::reset();
+        UiParam::reset();
     }
 
     void writePattern(const std::vector<Row>& rows, int episode = 1, const std::string& difficulty = "Easy") {

@@ -1,0 +1,98 @@
+// `tesk --headless --autoplay`: the bot plays from fresh saves through the same input path as a
+// player, stage after stage; the same seed gives the same run; modes it cannot play are refused.
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class AutoplayRunTest : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("tesk-autoplay-e2e-" + std::to_string(::getpid()));
+    void SetUp() override { fs::remove_all(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+
+    struct Run {
+        int status = -1;
+        std::string out, err, trace;
+        // The values of one subject's lines, in order.
+        std::vector<std::string> values(const std::string& subject) const {
+            std::vector<std::string> v;
+            std::istringstream in(trace);
+            for (std::string line; std::getline(in, line);) {
+                auto a = line.find(' '), b = line.find(' ', a + 1);
+                if (line.substr(a + 1, b - a - 1) == subject) v.push_back(b == std::string::npos ? "" : line.substr(b + 1));
+            }
+            return v;
+        }
+    };
+    static std::string slurp(const fs::path& p) {
+        std::ifstream in(p);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    // A run on saves of its own (fresh the first time), writing its trace.
+    Run tesk(const std::string& name, const std::string& args) {
+        fs::create_directories(dir / name);
+        auto saves = dir / "saves", trace = dir / name / "trace", out = dir / name / "out", err = dir / name / "err";
+        std::string cmd = std::string(TESK_BINARY_DIR "/tesk --headless --save-dir ") + saves.string() + " --trace " +
+                          trace.string() + " " + args + " >" + out.string() + " 2>" + err.string();
+        int raw = std::system(cmd.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err), slurp(trace)};
+    }
+};
+
+TEST_F(AutoplayRunTest, FromFreshSavesItClearsStageOneAndMovesOnToStageTwo) {
+    Run r = tesk("first", "--autoplay --frames 2400");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.values("stage"), ElementsAre("1 Easy story", "2 Easy story"));
+    EXPECT_THAT(r.values("answer"), ::testing::Contains("terms policy")) << "the terms accepted on the way";
+    auto roots = r.values("root");
+    EXPECT_NE(std::find(roots.begin(), roots.end(), "loop"), roots.end());
+    EXPECT_GT(r.values("defeat").size(), 20u) << "the wave was cut, not waited out";
+    EXPECT_EQ(r.values("result").size(), 1u);
+    EXPECT_THAT(r.out, HasSubstr("autoplay: battle 1: ")) << "each battle's pace is printed";
+    EXPECT_THAT(r.out, HasSubstr("times real time"));
+}
+
+TEST_F(AutoplayRunTest, TheSameSeedGivesTheSameRun) {
+    Run a = tesk("a", "--autoplay --frames 1500 --seed 7");
+    fs::remove_all(dir / "saves");
+    Run b = tesk("b", "--autoplay --frames 1500 --seed 7");
+    ASSERT_EQ(a.status, 0) << a.err;
+    EXPECT_FALSE(a.values("spawn").empty());
+    EXPECT_EQ(a.trace, b.trace);
+}
+
+TEST_F(AutoplayRunTest, StoryOnEasyIsPlayedFromStageOneToFiveAndTheRunEndsByItself) {
+    Run r = tesk("story", "--autoplay=story:Easy");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.values("stage"),
+                ElementsAre("1 Easy story", "2 Easy story", "3 Easy story", "4 Easy story", "5 Easy story"));
+    auto roots = r.values("root");
+    ASSERT_GE(roots.size(), 2u);
+    EXPECT_EQ(roots[roots.size() - 2], "story_end");
+    EXPECT_EQ(roots.back(), "title") << "back at the title the bot has played its mode";
+}
+
+TEST_F(AutoplayRunTest, ModesItCannotPlayAreRefused) {
+    for (const char* mode : {"training:iai", "training:rengeki", "training:shingan", "story:Medium", "arcade"}) {
+        Run r = tesk(std::string("refused-") + std::to_string(std::hash<std::string>{}(mode)), std::string("--autoplay=") + mode);
+        EXPECT_EQ(r.status, 2) << mode;
+        EXPECT_THAT(r.err, HasSubstr(mode));
+    }
+}
+
+}  // namespace
