@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "bosses/BossBase.h"
 #include "enemies/EnemyBase.h"
+#include "hud/CutinBase.h"
 #include "platform/MovieClip.h"
 #include "platform/TextNode.h"
 #include "platform/services/DialogLayer.h"
@@ -174,8 +176,22 @@ void AutoplayBot::play(Container& host) {
         else tap(Centre);
         return;
     }
+    // A talk cut-in waits for taps.
+    if (childWhere(host, [](const DisplayObject& n) { return dynamic_cast<const CutinBase*>(&n) != nullptr; })) {
+        tap(Centre);
+        return;
+    }
     int live = 0;
     auto target = liveTarget(host, &live);
+    // The boss is cut through its body while it can be cut.
+    if (auto boss = childWhere(host, [](const DisplayObject& n) { return dynamic_cast<const BossBase*>(&n) != nullptr; })) {
+        auto* b = static_cast<BossBase*>(boss.get());
+        if (b->visible && b->m_bHitFlag)
+            if (auto body = b->getChildByName("boss")) {
+                target = body;
+                ++live;
+            }
+    }
     if (auto button = std::dynamic_pointer_cast<Container>(childOfClass(host, "mc_skill_btn"))) {
         auto* clip = dynamic_cast<MovieClip*>(button.get());
         if (clip && clip->currentFrame() > 1 && live > 0)

@@ -2,9 +2,10 @@
 // A player that plays through the same input path as a person. Each frame it looks at the display
 // tree as the last tick left it and queues the next tick's presses, moves and releases in stage
 // coordinates: it accepts the terms, chooses its mode on the title, passes the first-play page,
-// cuts the live wave members nearest the hero, sets off a technique when the skill button shows
-// one ready, continues while continues remain, taps through the result and the story end, and is
-// done once its run is over and the title is back. After each battle it prints how fast it ran.
+// cuts the live wave members nearest the hero and the boss whenever it can be cut, taps through
+// talk cut-ins, sets off a technique when the skill button shows one ready, continues while
+// continues remain, taps through the result and the story end, and is done once its run is over
+// and the title is back. After each battle it prints how fast it ran.
 #include <chrono>
 #include <memory>
 #include <string>

@@ -78,6 +78,7 @@ protected:
         Global::G_MODE_STATE = mode;
         Global::G_DIFFICULTY_STRING = difficulty;
         Global::G_STORY_EPISODES = episode;
+        Global::G_MAIN_STATE = Global::G_START_MODE;  // as the title's dialogs leave it
         root->gotoAndStop(RootScene::STORY);
         ASSERT_TRUE(untilBuilt());
     }
@@ -100,6 +101,13 @@ protected:
         return h && h->t_mcStory ? h->t_mcStory->controller().get() : nullptr;
     }
     std::shared_ptr<mc_tesk_object> hero() const { return host()->child<mc_tesk_object>("tesk"); }
+    // The host's first child of that class.
+    template <class T>
+    std::shared_ptr<T> onHost() const {
+        for (auto& c : host()->children())
+            if (auto t = std::dynamic_pointer_cast<T>(c)) return t;
+        return nullptr;
+    }
     std::shared_ptr<TestMember> member(int row) const {
         auto& all = battle()->members();
         return row < static_cast<int>(all.size()) ? std::dynamic_pointer_cast<TestMember>(all[static_cast<std::size_t>(row)])

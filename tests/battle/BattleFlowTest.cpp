@@ -21,12 +21,6 @@ using ::testing::ElementsAre;
 
 class BattleFlowTest : public BattleFixture {
 protected:
-    template <class T>
-    std::shared_ptr<T> onHost() const {
-        for (auto& c : host()->children())
-            if (auto t = std::dynamic_pointer_cast<T>(c)) return t;
-        return nullptr;
-    }
     long long frameOfState(const char* state) const { return frameOf("battle", state); }
     // A cut down through the point, armed from 80 px below it.
     void cutAt(Point p) { swipe({{p.x, p.y + 80}, {p.x, p.y + 10}, {p.x, p.y}}); }

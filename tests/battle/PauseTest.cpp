@@ -16,12 +16,6 @@ namespace {
 class PauseTest : public BattleFixture {
 protected:
     static constexpr int Held = 300;
-    template <class T>
-    std::shared_ptr<T> onHost() const {
-        for (auto& c : host()->children())
-            if (auto t = std::dynamic_pointer_cast<T>(c)) return t;
-        return nullptr;
-    }
     // Through the HUD's menu button and the pause menu's resume button, as the player does.
     void pauseByMenu() {
         tap(*battle()->hud()->menuButton());
@@ -101,9 +95,10 @@ TEST_F(PauseTest, AResumeDoesNotReleaseTheWhirlwindEarly) {
 }
 
 TEST_F(PauseTest, TheResultsCountFreezes) {
-    enterStage({{1, 3, 0, 1, 100}});
+    // Stage 3's boss is still stood in: a wave of one skipped row clears the stage at once.
+    enterStage({{1, 3, 0, 1, 100}}, 3);
     startWave();
-    ticks(5);
+    for (int i = 0; i < 40 && !onHost<mc_result_object>(); ++i) ticks(1);
     auto result = onHost<mc_result_object>();
     ASSERT_NE(result, nullptr);
     tap(320, 480);  // skips the intro to the count

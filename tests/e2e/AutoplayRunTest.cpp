@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(AutoplayRunTest, FromFreshSavesItClearsStageOneAndMovesOnToStageTwo) {
-    Run r = tesk("first", "--autoplay --frames 2400");
+    Run r = tesk("first", "--autoplay --frames 4500");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_THAT(r.values("stage"), ElementsAre("1 Easy story", "2 Easy story"));
     EXPECT_THAT(r.values("answer"), ::testing::Contains("terms policy")) << "the terms accepted on the way";
