@@ -23,7 +23,7 @@ namespace tesk::bench {
 
 constexpr int Members = 40;
 
-EnemyData mixedWave() {
+inline EnemyData mixedWave() {
     // kind, entry, speed: every kind that walks or flies, from every side.
     const int rows[][3] = {{0, 0, 20}, {0, 10, 25}, {8, 3, 15}, {0, 7, 20},  {1, 0, 6}, {2, 9, 7},
                            {5, 1, 20}, {3, 2, 0},   {0, 11, 20}, {0, 16, 30}, {1, 3, 5}, {5, 9, 25}};
@@ -52,6 +52,39 @@ struct BattleScene {
         battle.reset();
         if (host->parent()) host->parent()->removeChild(*host);
     }
+};
+
+// A battle played on: the wave starts again every second (rebuild() when rebuildDue()), and a
+// finger sweeps across the stage, pressed again before each stroke's time runs out.
+class BattleRun {
+public:
+    static constexpr int FramesPerWave = 30;
+    explicit BattleRun(Runtime& rt) : rt_(rt) { rebuild(); }
+    ~BattleRun() { scene_.reset(); }
+
+    bool rebuildDue() const { return frame_ > 0 && frame_ % FramesPerWave == 0; }
+    void rebuild() {
+        scene_.reset();
+        scene_ = std::make_unique<BattleScene>(rt_);
+        rt_.run(2);
+    }
+    // The next frame: the finger's input, then the tick.
+    void tick() {
+        ++frame_;
+        double x = 80 + 16.0 * static_cast<double>(frame_ % 30);
+        if (frame_ % 12 == 0) {
+            rt_.input().release(x, 700);
+            rt_.input().press(x, 760);
+        }
+        rt_.input().move(x, 700);
+        rt_.tick();
+    }
+    const BattleScene& scene() const { return *scene_; }
+
+private:
+    Runtime& rt_;
+    std::unique_ptr<BattleScene> scene_;
+    long long frame_ = 0;
 };
 
 // The definitions, the package and Easy's tables of stage 1, loaded once per runtime.
