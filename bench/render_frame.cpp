@@ -23,6 +23,8 @@
 #include "platform/render/Renderer.h"
 #include "shell/title/mc_title_object.h"
 
+#include "BattleScene.h"
+
 namespace {
 
 using namespace tesk;
@@ -211,6 +213,25 @@ void BM_BattleWaveDrawnWhole(benchmark::State& state) { battleFrames(state, Batt
 BENCHMARK(BM_BattleWave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK(BM_BattleSwipingWithoutABreak)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_BattleWaveDrawnWhole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// The game's own battle: its host with the stage picture and HUD, 40 wave members of mixed kinds
+// and the swipe trail following a finger (bench/BattleScene.h), drawn as the game draws it.
+void BM_GameBattleFrame(benchmark::State& state) {
+    Runtime rt;
+    bench::loadBattleData(rt);
+    bench::BattleRun run(rt);
+    Renderer renderer(DeviceW, DeviceH);
+    renderer.draw(rt.stage());
+    frameAgainstBlit(
+        state, "the game's own battle", 0,
+        [&] {
+            if (run.rebuildDue()) run.rebuild();
+            run.tick();
+        },
+        renderer, rt.stage(), false);
+    services::uninstallAll();
+}
+BENCHMARK(BM_GameBattleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 void BM_TitleStandingStill(benchmark::State& state) {
     Runtime rt;
