@@ -20,7 +20,7 @@ AutoplayMode AutoplayMode::parse(const std::string& text) {
         return m;
     }
     if (text == "training:rengeki" || text == "training:iai" || text == "training:shingan")
-        throw std::runtime_error("--autoplay cannot play " + text + " yet: the training games are not built");
+        throw std::runtime_error("--autoplay cannot play " + text + ": the bot does not play the training games yet");
     throw std::runtime_error("--autoplay plays story:Easy, story:Normal, story:Hard or endless, not \"" + text + "\"");
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// What `--autoplay[=MODE]` plays: story at a difficulty, or endless. Training modes exist on the
-// title but their games are not built, so the bot refuses them.
+// What `--autoplay[=MODE]` plays: story at a difficulty, or endless. The bot does not play the
+// training games yet, so it refuses their modes.
 #include <string>
 
 namespace tesk {
