@@ -469,6 +469,10 @@ void BossBase::StopMotion() {
     m_tTween2.pause();
     f.arrow = m_mBossNavi && m_mBossNavi->parent() && m_mBossNavi->isPlaying();
     NaviStop();
+    for (const auto& p : projectiles_) {
+        f.projectiles.push_back(p->isPlaying());
+        p->stop();
+    }
     frozen_ = f;
     stopOwnMotion();
 }
@@ -481,6 +485,8 @@ void BossBase::ResumeMotion() {
     if (f.moveTween) m_tTween.play();
     if (f.secondTween) m_tTween2.play();
     if (f.arrow) NaviPlay();
+    for (std::size_t i = 0; i < f.projectiles.size() && i < projectiles_.size(); ++i)
+        if (f.projectiles[i]) projectiles_[i]->play();
     resumeOwnMotion();
 }
 
@@ -535,10 +541,7 @@ void BossBase::stopMoveTween() {
 
 // Removal.
 
-void BossBase::ObjDelete() {
-    releaseOwn();
-    release();
-}
+void BossBase::ObjDelete() { release(); }
 
 void BossBase::release() {
     m_tTween.stop();
@@ -546,6 +549,8 @@ void BossBase::release() {
     m_tTween = m_tTween2 = Tween();
     if (m_mBossNavi)
         if (auto* holder = m_mBossNavi->parent()) holder->removeChild(*m_mBossNavi);
+    for (const auto& p : projectiles_)
+        if (auto* holder = p->parent()) holder->removeChild(*p);
     scope_.clear();
     frozen_.reset();
     m_mTesk.reset();
@@ -597,8 +602,20 @@ void BossBase::NaviPlay() {
 bool BossBase::EffectDitection(const DisplayObject&) { return false; }
 bool BossBase::EffectDeleteDitection(const DisplayObject&) { return false; }
 bool BossBase::EffectSkillDeleteDitection(int) { return false; }
-void BossBase::EffectAdd(Container&, const DisplayObject&) {}
-void BossBase::EffectRemoveChild(Container&) {}
+void BossBase::EffectAdd(Container& scene, const DisplayObject& hero) {
+    for (const auto& p : projectiles_) {
+        int at = scene.getChildIndex(hero);
+        if (at < 0)
+            scene.addChild(p);
+        else
+            scene.addChildAt(p, static_cast<std::size_t>(at + 1));
+    }
+}
+
+void BossBase::EffectRemoveChild(Container& scene) {
+    for (const auto& p : projectiles_)
+        if (p->parent() == &scene) scene.removeChild(*p);
+}
 
 // Helpers.
 

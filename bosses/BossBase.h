@@ -108,12 +108,14 @@ public:
     virtual bool EffectDitection(const DisplayObject& heroTarget);
     virtual bool EffectDeleteDitection(const DisplayObject& blade);
     virtual bool EffectSkillDeleteDitection(int index);
+    // The projectile clips go on the scene just above the hero, each put there nearest it, and off it.
     virtual void EffectAdd(Container& scene, const DisplayObject& hero);
-    virtual void EffectRemoveChild(Container& scene);
+    void EffectRemoveChild(Container& scene);
     int EffectNowNumGet() const { return m_iEffectInitNum; }
 
     // What tests and the bot read.
     const std::shared_ptr<MovieClip>& navi() const { return m_mBossNavi; }
+    const std::vector<std::shared_ptr<MovieClip>>& projectiles() const { return projectiles_; }
     int motionRow() const { return m_iMotion; }
     int phase() const { return phase_; }
     double sideX() const { return m_nTarPosX; }
@@ -134,8 +136,6 @@ protected:
     virtual void onMoveEnd() {}
     // A move end has made the boss ready; the next row has not been chosen yet.
     virtual void beforeNextRow() {}
-    // What of a boss's own must stop when it leaves the scene (projectiles).
-    virtual void releaseOwn() {}
     // Extra work of a pause and its resume (projectiles).
     virtual void stopOwnMotion() {}
     virtual void resumeOwnMotion() {}
@@ -219,6 +219,8 @@ protected:
 
     BossValues values_;
     Scope scope_;
+    // The clips a boss throws, on the scene while it is there: they freeze with it and leave with it.
+    std::vector<std::shared_ptr<MovieClip>> projectiles_;
     std::shared_ptr<MovieClip> m_mTesk;
     std::shared_ptr<MovieClip> m_mBossNavi;
     double m_nDefaultScaleX = 1;
@@ -253,6 +255,7 @@ private:
 
     struct Frozen {
         bool timeline = false, moveTween = false, secondTween = false, arrow = false;
+        std::vector<bool> projectiles;  // breaking
     };
     // Replaces the tween in `slot`; while frozen the new one waits for the resume.
     void setTween(Tween& slot, bool Frozen::*waits, Tween tween);

@@ -8,7 +8,9 @@ namespace {
 ClipContract bodyContract() { return {.minFrames = 2, .labels = {}, .children = {{"mc", 1}, {"mc", 2}}}; }
 const bool registered = registerStillClip("mc_vaxo_body", bodyContract()) &&
                         registerStillClip("mc_sorn_body", bodyContract()) &&
-                        registerStillClip("mc_pelk_body", bodyContract());
+                        registerStillClip("mc_pelk_body", bodyContract()) &&
+                        registerStillClip("mc_wendrel_body", bodyContract()) &&
+                        registerStillClip("mc_orvane_body", bodyContract());
 }  // namespace
 
 }  // namespace tesk

@@ -36,6 +36,11 @@ TESK_REGISTER_CLIP(mc_pelk_object, .minFrames = 337,
                                 {"mc_damage", 19}});
 
 namespace {
+LeapingBoss::Leap pelkLeap() {
+    return {BossParam::PELK_MOTION_2_FRAME, BossParam::PELK_MOTION_2_FRAME, BossParam::PELK_MOTION_JUMP_FRAME_1,
+            BossParam::PELK_MOTION_JUMP_FRAME_2, BossParam::PELK_MOTION_JUMP_AFTERFRAME};
+}
+
 BossBase::BossValues pelkValues() {
     return {.stage = 3,
             .startX = Global::G_STAGE_WIDTH + 500,
@@ -76,7 +81,7 @@ int drawBelow(int n) {
 }  // namespace
 
 mc_pelk_object::mc_pelk_object(std::shared_ptr<MovieClip> hero, const BossData& data)
-    : BossBase("mc_pelk_object", std::move(hero), data, pelkValues()) {
+    : LeapingBoss("mc_pelk_object", std::move(hero), data, pelkValues(), pelkLeap()) {
     addFrameScripts({1, 4, 19, 20, 62, 114, 283}, [this] { stop(); });
     addFrameScripts({5}, [this] {
         stop();
@@ -94,14 +99,12 @@ mc_pelk_object::mc_pelk_object(std::shared_ptr<MovieClip> hero, const BossData& 
         blade->y = SlashTop;
         blade->visible = false;
         m_mcFlySlash[i] = blade;
+        projectiles_.push_back(blade);
     }
 }
 
 // The checks registered above reach this class's members.
-mc_pelk_object::~mc_pelk_object() {
-    scope_.clear();
-    PelkkFlySlashRemove();
-}
+mc_pelk_object::~mc_pelk_object() { scope_.clear(); }
 
 bool mc_pelk_object::StartMotion(int motionId) {
     switch (motionId) {
@@ -171,39 +174,6 @@ void mc_pelk_object::RainStartChk() {
     onMoveComp();
 }
 
-void mc_pelk_object::HitChk() {
-    int frame = currentFrame();
-    if (m_iDamageFrame == BossParam::PELK_MOTION_2_FRAME && frame >= m_iDamageFrame) {
-        m_iDamageFrame = BossParam::PELK_MOTION_JUMP_AFTERFRAME;
-        m_bJumpFlag = true;
-    }
-    if (m_iNoDamage) return;
-    if (m_iDamageFrame == BossParam::PELK_MOTION_JUMP_AFTERFRAME)
-        m_bHitFlag = frame < BossParam::PELK_MOTION_JUMP_FRAME_1 || frame > BossParam::PELK_MOTION_JUMP_FRAME_2;
-    if (frame >= m_iDamageFrame) m_bHitFlag = false;
-    if (values_.landingLabels.count(currentLabel())) landAttack();
-}
-
-// Cut after its take-off, the leap waits for its flash before the knock-back is looked at.
-void mc_pelk_object::BossDamageMotion() {
-    if (m_bJumpFlag) scope_.offFrame(finishChk_);
-    BossBase::BossDamageMotion();
-}
-
-void mc_pelk_object::NormalDamage() {
-    if (!m_bJumpFlag) {
-        BossBase::NormalDamage();
-        return;
-    }
-    if (!flashTick()) return;
-    m_iNoDamage = true;
-    scope_.offFrame(normalDamage_);
-    bodyFrame(1);
-    // The knock-back on the next frame, from where the leap was cut.
-    m_iDamageFrame = currentFrame();
-    scope_.onFrame(finishChk_);
-}
-
 void mc_pelk_object::DamageBackMotion() {
     if (m_bJumpFlag) {
         escapeFlight({.x = 800}, 0.8);
@@ -222,7 +192,7 @@ void mc_pelk_object::DamageBackMotion() {
 }
 
 void mc_pelk_object::onMoveEnd() {
-    m_bJumpFlag = false;
+    LeapingBoss::onMoveEnd();
     if (!m_bConfrontFlag) return;
     m_bSpecialFlag = false;
     m_bMovePlay = false;
@@ -330,42 +300,6 @@ void mc_pelk_object::EffectNumChk() {
     m_bEffectAttack = false;
     if (s) resetSlash(*s);
     onMoveComp();
-}
-
-// Nearest above the hero: the last blade put there.
-void mc_pelk_object::EffectAdd(Container& scene, const DisplayObject& hero) {
-    for (auto& blade : m_mcFlySlash) {
-        if (!blade) continue;
-        int at = scene.getChildIndex(hero);
-        if (at < 0)
-            scene.addChild(blade);
-        else
-            scene.addChildAt(blade, static_cast<std::size_t>(at + 1));
-    }
-}
-
-void mc_pelk_object::EffectRemoveChild(Container& scene) {
-    for (auto& blade : m_mcFlySlash)
-        if (blade && blade->parent() == &scene) scene.removeChild(*blade);
-}
-
-void mc_pelk_object::PelkkFlySlashRemove() {
-    for (auto& blade : m_mcFlySlash)
-        if (blade && blade->parent()) blade->parent()->removeChild(*blade);
-}
-
-void mc_pelk_object::releaseOwn() { PelkkFlySlashRemove(); }
-
-// A blade breaking holds still through the pause like everything else of the boss.
-void mc_pelk_object::stopOwnMotion() {
-    MovieClip* s = slash();
-    m_bBreakStopped = s && s->isPlaying();
-    if (s) s->stop();
-}
-
-void mc_pelk_object::resumeOwnMotion() {
-    if (MovieClip* s = slash(); s && m_bBreakStopped) s->play();
-    m_bBreakStopped = false;
 }
 
 }  // namespace tesk

@@ -8,40 +8,31 @@
 #include <array>
 #include <memory>
 
-#include "bosses/BossBase.h"
+#include "bosses/LeapingBoss.h"
 
 namespace tesk {
 
-class mc_pelk_object : public BossBase {
+class mc_pelk_object : public LeapingBoss {
 public:
     explicit mc_pelk_object(std::shared_ptr<MovieClip> hero = nullptr, const BossData& data = {});
     ~mc_pelk_object() override;
 
-    void BossDamageMotion() override;
     bool EffectDitection(const DisplayObject& heroTarget) override;
     bool EffectDeleteDitection(const DisplayObject& blade) override;
     bool EffectSkillDeleteDitection(int index) override;
-    void EffectAdd(Container& scene, const DisplayObject& hero) override;
-    void EffectRemoveChild(Container& scene) override;
 
     // What tests and the bot read: the four blades, the one of the current or last drop.
     static constexpr std::array<double, 4> SlashX{206, 266, 366, 446};
     static constexpr double SlashTop = -120, SlashBottom = 1080;
     const std::array<std::shared_ptr<MovieClip>, 4>& flySlashes() const { return m_mcFlySlash; }
     int slashIndex() const { return m_iPosRand2; }
-    bool jumped() const { return m_bJumpFlag; }
 
 protected:
     bool StartMotion(int motionId) override;
-    void HitChk() override;
-    void NormalDamage() override;
     void DamageBackMotion() override;
     void stopOwnChecks() override;
     void onMoveEnd() override;
     void beforeNextRow() override;
-    void stopOwnMotion() override;
-    void resumeOwnMotion() override;
-    void releaseOwn() override;
 
 private:
     void PelkMove(int kind);
@@ -55,12 +46,9 @@ private:
     // A blade goes back above the screen on frame 1, hidden.
     void resetSlash(MovieClip& blade);
     void breakSlash(MovieClip& blade);
-    void PelkkFlySlashRemove();
 
     std::array<std::shared_ptr<MovieClip>, 4> m_mcFlySlash;
     int m_iPosRand1 = 0, m_iPosRand1_bef = 0, m_iPosRand2 = 0;
-    bool m_bJumpFlag = false;
-    bool m_bBreakStopped = false;  // a pause froze a blade's break
     Callback rainStartChk_, effectNumChk_;
 };
 

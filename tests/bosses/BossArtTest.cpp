@@ -4,9 +4,9 @@
 
 #include "BossFixture.h"
 #include "Silhouette.h"
-#include "bosses/mc_Vaxo_object.h"
+#include "bosses/mc_orvane_object.h"
 #include "bosses/mc_pelk_object.h"
-#include "bosses/mc_sorn_object.h"
+#include "bosses/mc_wendrel_object.h"
 
 namespace tesk::testing {
 namespace {
@@ -50,14 +50,14 @@ protected:
 
 TEST_F(BossArt, EachStagesBossHasItsOwnFigure) {
     std::vector<std::pair<std::string, Silhouette>> figures;
-    for (const char* cls : {"mc_vaxo_figure", "mc_sorn_figure", "mc_pelk_figure"})
+    for (const char* cls : {"mc_vaxo_figure", "mc_sorn_figure", "mc_pelk_figure", "mc_wendrel_figure", "mc_orvane_figure"})
         figures.emplace_back(cls, Silhouette(*small(cls)));
     expectApart(figures);
 }
 
 TEST_F(BossArt, ProjectilesHaveTheirOwnShapes) {
     std::vector<std::pair<std::string, Silhouette>> shapes;
-    for (const char* cls : {"mc_pelk_slash", "mc_boss_navi"})
+    for (const char* cls : {"mc_pelk_slash", "mc_orvane_slash", "mc_boss_navi"})
         shapes.emplace_back(cls, Silhouette(*small(cls, 2)));
     expectApart(shapes);
 }
@@ -73,26 +73,57 @@ TEST_F(BossArt, StageThreePoses) {
     keepShot(stage(), "TESK_BOSS_SHOTS", "stage3_poses");
 }
 
+TEST_F(BossArt, StageFourPoses) {
+    // stand, run; the charge's window and bash; the sting's wind-up and thrust; the leaps from above
+    // and their blows; the four knock-backs
+    poses<mc_wendrel_object>({1, 6, 30, 42, 80, 104, 122, 141, 156, 174, 193, 201, 209, 218});
+    keepShot(stage(), "TESK_BOSS_SHOTS", "stage4_poses");
+}
+
+TEST_F(BossArt, StageFivePoses) {
+    // run, stand, escape; the leap's window, slam, flight and blow; the cleave; the strikes from behind;
+    // the three knock-backs
+    poses<mc_orvane_object>({1, 4, 19, 28, 33, 45, 65, 86, 92, 110, 115, 132, 140, 166, 177, 190});
+    auto slash = ClipRegistry::create("mc_orvane_slash");
+    slash->x = 560;
+    slash->y = 900;
+    slash->rotation = 120;
+    scene->addChild(slash);
+    keepShot(stage(), "TESK_BOSS_SHOTS", "stage5_poses");
+}
+
 // The boss at its attack point beside the hero, as a player sees a frame of each attack.
-TEST_F(BossArt, StageThreeAttacksBesideTheHero) {
-    for (int frame : {40, 98, 130, 165, 240}) {
+TEST_F(BossArt, AttacksBesideTheHero) {
+    struct Shot {
+        std::string cls;
+        int frame;
+        double y;
+        std::string projectile;
+    } shots[] = {{"mc_pelk_object", 40, 551, "mc_pelk_slash"}, {"mc_pelk_object", 240, 551, ""},
+                 {"mc_wendrel_object", 86, 515, ""},           {"mc_wendrel_object", 141, 551, ""},
+                 {"mc_orvane_object", 60, 551, "mc_orvane_slash"}, {"mc_orvane_object", 92, 551, ""}};
+    for (const auto& s : shots) {
         scene->removeChildren();
         auto tesk = ClipRegistry::create("mc_tesk_object");
         tesk->x = 320;
         tesk->y = 600;
         tesk->gotoAndStop(1);
         scene->addChild(tesk);
-        auto b = std::make_shared<mc_pelk_object>(nullptr, data(AnyParams, {}));
+        auto b = ClipRegistry::create(s.cls);
         b->x = 305;
-        b->y = 551;
-        b->gotoAndStop(frame);
+        b->y = s.y;
+        b->gotoAndStop(s.frame);
         scene->addChild(b);
-        auto blade = ClipRegistry::create("mc_pelk_slash");
-        blade->x = 446;
-        blade->y = 300;
-        scene->addChild(blade);
+        if (!s.projectile.empty()) {
+            auto p = ClipRegistry::create(s.projectile);
+            p->x = 446;
+            p->y = 300;
+            if (s.projectile == "mc_orvane_slash") p->rotation = 120;
+            p->visible = true;
+            scene->addChild(p);
+        }
         ticks(1);
-        keepShot(stage(), "TESK_BOSS_SHOTS", "stage3_frame" + std::to_string(frame));
+        keepShot(stage(), "TESK_BOSS_SHOTS", s.cls + "_frame" + std::to_string(s.frame));
     }
 }
 

@@ -190,7 +190,7 @@ protected:
 
     // What one move showed, frame by frame, from the pattern step that starts it to its end.
     struct MoveRecord {
-        long long start = 0, arrowFrame = -1, shownFrame = -1, end = -1;
+        long long start = 0, arrowFrame = -1, shownFrame = -1, effectFrame = -1, end = -1;
         double arrowX = 0, arrowY = 0, arrowRotation = 0;
         std::string label;                          // the current label when the boss first showed
         int firstSlashable = 0, lastSlashable = 0;  // timeline frames the battle could cut
@@ -221,6 +221,7 @@ protected:
                 m.shownFrame = rt->frame();
                 m.label = boss->currentLabel();
             }
+            if (m.effectFrame < 0 && boss->m_bEffectAttack) m.effectFrame = rt->frame();
             if (boss->m_bHitFlag && boss->HitFrameChk()) {
                 if (!m.firstSlashable) m.firstSlashable = boss->currentFrame();
                 m.lastSlashable = boss->currentFrame();
@@ -255,7 +256,8 @@ protected:
             EXPECT_EQ(m.arrowX, 600);
             EXPECT_EQ(m.arrowY, c.arrowY);
             EXPECT_NEAR(m.arrowRotation, c.arrowRotation, 1e-9);
-            EXPECT_EQ(m.shownFrame - m.arrowFrame, 24 + 6);  // the arrow's frames and six more
+            // The attack starts (the boss shows, or its projectiles go out) after the arrow's frames and six more.
+            EXPECT_EQ((m.shownFrame >= 0 ? m.shownFrame : m.effectFrame) - m.arrowFrame, 24 + 6);
         }
         EXPECT_EQ(m.label, c.label);
         EXPECT_EQ(m.firstSlashable, c.firstSlashable);
@@ -267,6 +269,56 @@ protected:
         EXPECT_EQ(m.depth, c.depth);
         EXPECT_FALSE(boss->m_bDamage);
         EXPECT_FALSE(arrowShown());
+    }
+
+    // Each motion started afresh by `start` and played from its pattern step to its end.
+    void expectEveryMove(const std::function<void(int)>& start, const std::vector<ExpectedMove>& cases, int delay) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE("motion " + std::to_string(c.motion));
+            start(c.motion);
+            expectMove(playMove(), c, delay);
+            EXPECT_FALSE(boss->m_bEffectAttack);
+            dropBoss();
+            hurts.clear();
+        }
+    }
+
+    // What a cut attack ends in: its knock-back animation, and whether that switched the boss's side.
+    struct ExpectedKnockBack {
+        int motion;
+        std::string damage;
+        bool switchesSide;
+        bool guarded = false;  // the first cut only spends its guard
+    };
+    // Each attack started afresh by `start`, cut in its window and followed to its end.
+    void expectKnockBacks(const std::function<void(int)>& start, const std::vector<ExpectedKnockBack>& cases) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE("motion " + std::to_string(c.motion));
+            start(c.motion);
+            stepping = true;
+            toWindow();
+            double side = boss->sideX();
+            if (c.guarded) {
+                ASSERT_EQ(slash(), "guard");
+                ticks(15);
+            }
+            ASSERT_EQ(slash(), "full");
+            EXPECT_EQ(knockBack(), c.damage);
+            EXPECT_EQ(boss->sideX(), c.switchesSide ? -side : side);
+            EXPECT_TRUE(hurts.empty());
+            dropBoss();
+        }
+    }
+    // Ticks to the end of the move, noting the knock-back animation it played.
+    std::string knockBack() {
+        std::string seen;
+        stepping = false;
+        for (int i = 0; i < 200 && !boss->m_bMoveFlag; ++i) {
+            ticks(1);
+            if (boss->currentLabel().rfind("damage", 0) == 0) seen = boss->currentLabel();
+        }
+        EXPECT_TRUE(boss->m_bMoveFlag);
+        return seen;
     }
 
     // Ticks to the first frame on which the battle could cut the boss.

@@ -6,8 +6,10 @@
 
 #include "BossFixture.h"
 #include "bosses/mc_Vaxo_object.h"
+#include "bosses/mc_orvane_object.h"
 #include "bosses/mc_pelk_object.h"
 #include "bosses/mc_sorn_object.h"
+#include "bosses/mc_wendrel_object.h"
 
 namespace tesk::testing {
 namespace {
@@ -15,6 +17,8 @@ namespace {
 constexpr const char* VaxoParams = "120,100,30,40,90,50";
 constexpr const char* SornParams = "180,120,31,32,33,34,99";
 constexpr const char* PelkParams = "210,140,21,22,23,24,25,26";
+constexpr const char* WendrelParams = "240,160,31,32,33,150,99";
+constexpr const char* OrvaneParams = "300,180,21,22,23,24,25,26,27,28";
 
 class PauseAndRemovalTest : public BossTest {
 protected:
@@ -167,6 +171,16 @@ TEST_F(PauseAndRemovalTest, APauseInEachStepFreezesItAndItGoesOnFromWhereItWas) 
              return cut() && boss->currentLabel() == "escape" && boss->getChildByName("mc_damage")->x > 100;
          },
          [&] { return boss->getChildByName("mc_damage") && boss->getChildByName("mc_damage")->x >= 800; }},
+        {"multi-sting between its landings", [&] { started<mc_wendrel_object>(WendrelParams, "6,6,1"); },
+         [&] { return hurts.size() == 2; }, [&] { return hurts.size() == 4; }},
+        {"volley in flight", [&] { started<mc_orvane_object>(OrvaneParams, "5,6,1"); },
+         [&] { return boss->m_bEffectAttack && shown("mc_orvane_slash")->y > -200; },
+         [&] { return !boss->m_bEffectAttack; }},
+        {"flying slash breaking", [&] { started<mc_orvane_object>(OrvaneParams, "3,6,1"); },
+         [&, cut = cutProjectileBelow("mc_orvane_slash", 0)] {
+             return cut() && shown("mc_orvane_slash") && shown("mc_orvane_slash")->currentFrame() >= 4;
+         },
+         [&] { return !boss->m_bEffectAttack; }},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.what);

@@ -32,7 +32,7 @@ protected:
 TEST_F(PelkTest, EveryMotionPlaysItsMoveWithItsTelegraphWindowAndDamage) {
     const double right = 640 + 500;
     const double fromAbove = std::atan(-171.0 / 100) * 180 / M_PI;
-    const ExpectedMove cases[] = {
+    const std::vector<ExpectedMove> cases = {
         {1, false, 0, 0, "stand", 0, 0, {}, -500, 1},
         {2, true, 171, fromAbove, "attack7", 151, 170, {21}, right, -1},
         {3, true, 551, 0, "attack6", 115, 136, {22}, right, -1},
@@ -43,46 +43,12 @@ TEST_F(PelkTest, EveryMotionPlaysItsMoveWithItsTelegraphWindowAndDamage) {
         {7, false, 0, 0, "", 0, 0, {25}, right, 1},
         {8, false, 0, 0, "", 0, 0, {25}, right, 1},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE("motion " + std::to_string(c.motion));
-        pelk(c.motion);
-        expectMove(playMove(), c, Delay);
-        EXPECT_FALSE(boss->m_bEffectAttack);
-        dropBoss();
-        hurts.clear();
-    }
+    expectEveryMove([&](int motion) { pelk(motion); }, cases, Delay);
 }
 
 TEST_F(PelkTest, AHitAttackEndsInItsOwnKnockBack) {
-    struct Case {
-        int motion;
-        std::string damage;
-        bool switchesSide;
-    } cases[] = {{2, "damage3", true}, {3, "damage3", true}, {4, "damage1", false}, {5, "damage4", false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE("motion " + std::to_string(c.motion));
-        auto b = pelk(c.motion);
-        stepping = true;
-        toWindow();
-        double side = b->sideX();
-        if (c.motion == 4) {
-            ASSERT_EQ(slash(), "guard");
-            EXPECT_TRUE(hurts.empty());
-            ticks(15);
-        }
-        ASSERT_EQ(slash(), "full");
-        stepping = false;
-        std::string seen;
-        for (int i = 0; i < 200 && !b->m_bMoveFlag; ++i) {
-            ticks(1);
-            if (b->currentLabel().rfind("damage", 0) == 0) seen = b->currentLabel();
-        }
-        EXPECT_TRUE(b->m_bMoveFlag);
-        EXPECT_EQ(seen, c.damage);
-        EXPECT_EQ(b->sideX(), c.switchesSide ? -side : side);
-        EXPECT_TRUE(hurts.empty());
-        dropBoss();
-    }
+    expectKnockBacks([&](int motion) { pelk(motion); },
+                     {{2, "damage3", true}, {3, "damage3", true}, {4, "damage1", false, true}, {5, "damage4", false}});
 }
 
 TEST_F(PelkTest, TheLeapIsOutOfReachInTheAirAndACutAfterItSendsTheBossFlying) {
