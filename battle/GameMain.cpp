@@ -206,12 +206,7 @@ void GameMain::ModeOperation() {
             Global::G_SKILL_FLAG = true;
             EnemyOpe();
             break;
-        case Global::G_BOSS_MODE:
-            if (bossBuilt(Global::G_STORY_EPISODES))
-                BossOpe();
-            else
-                boss_.BossOpe(*this);
-            break;
+        case Global::G_BOSS_MODE: BossOpe(); break;
         case Global::G_RESULT_MODE: GameOvarCreate(); break;
         case Global::G_CUTIN_MODE:
             Global::G_SKILL_FLAG = false;

@@ -11,7 +11,6 @@
 
 #include "battle/BattleRules.h"
 #include "battle/EnemyPattern.h"
-#include "battle/StandinBossPart.h"
 #include "battle/StandinComboChance.h"
 #include "battle/StandinConfrontation.h"
 #include "platform/MovieClip.h"
@@ -65,11 +64,8 @@ public:
     // The boss, while it is on the scene, and its talk cut-in while it shows.
     const std::shared_ptr<BossBase>& boss() const { return m_mBossMc; }
     const std::shared_ptr<MovieClip>& talkCutin() const { return m_mCutin; }
-    // Whether the episode's boss is built, or still stood in.
-    static bool bossBuilt(int episode);
 
 private:
-    friend class StandinBossPart;
     friend class StandinConfrontation;
 
     // Construction and the main loop.
@@ -255,7 +251,6 @@ private:
     std::shared_ptr<mc_gameover_object> m_mGameOver;
     std::shared_ptr<mc_result_object> m_mResult;
     int m_iBonusScore = 0;
-    StandinBossPart boss_;
     StandinComboChance combo_;
     StandinConfrontation confront_;
 

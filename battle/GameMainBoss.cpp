@@ -9,7 +9,10 @@
 #include "battle/mc_main_object.h"
 #include "battle/mc_tesk_object.h"
 #include "bosses/mc_Vaxo_object.h"
+#include "bosses/mc_orvane_object.h"
+#include "bosses/mc_pelk_object.h"
 #include "bosses/mc_sorn_object.h"
+#include "bosses/mc_wendrel_object.h"
 #include "core/Global.h"
 #include "core/events/GameEvents.h"
 #include "core/sound/SoundControl.h"
@@ -21,13 +24,14 @@
 
 namespace tesk {
 
-bool GameMain::bossBuilt(int episode) { return episode == 1 || episode == 2; }
-
 std::shared_ptr<BossBase> GameMain::StageBossCreate(int episode) {
     auto hero = std::static_pointer_cast<MovieClip>(tesk_);
     switch (episode) {
         case 1: return std::make_shared<mc_Vaxo_object>(hero, m_aBossData);
         case 2: return std::make_shared<mc_sorn_object>(hero, m_aBossData);
+        case 3: return std::make_shared<mc_pelk_object>(hero, m_aBossData);
+        case 4: return std::make_shared<mc_wendrel_object>(hero, m_aBossData);
+        case 5: return std::make_shared<mc_orvane_object>(hero, m_aBossData);
         default: return nullptr;
     }
 }

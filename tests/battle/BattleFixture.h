@@ -3,7 +3,9 @@
 // are copied to a folder of the test, where the stage's pattern file is replaced. Kinds 0, 1, 2 and
 // 8 spawn the test members (t_post, t_walker, t_killer, t_tough), kinds 3, 4, 6 and 7 (barrels and
 // the special enemy) posts; axes (5) the game's own.
+#include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "battle/StoryMain.h"
 #include "battle/mc_main_object.h"
 #include "battle/mc_tesk_object.h"
+#include "bosses/BossBase.h"
 #include "core/data/BinaryRecords.h"
 #include "core/data/DataFiles.h"
 #include "core/tables/EnemyParam.h"
@@ -115,6 +118,54 @@ protected:
     }
     const BattleRules& numbers() const { return battle()->numbers(); }
 
+    // The stage's boss: one parameter row for every difficulty, and its pattern on Easy.
+    void writeBoss(int episode, const std::vector<int>& params, const std::vector<std::array<int, 3>>& pattern) {
+        std::vector<double> rows;
+        for (int d = 0; d < 3; ++d)
+            for (int v : params) rows.push_back(v);
+        package.put(datafiles::bossParam(episode), encodeValues(rows, DataEncoding::Word16));
+        std::vector<double> moves;
+        for (auto& row : pattern)
+            for (int v : row) moves.push_back(v);
+        package.put(datafiles::bossPattern(episode, "Easy"), encodeValues(moves, DataEncoding::Word16));
+    }
+    // The stage with a wave that ends at once (its only row is skipped), to the boss state.
+    void toBoss(int episode) {
+        enterStage({{1, 3, 0, 5, 100}}, episode);
+        ASSERT_TRUE(untilState(Global::G_BOSS_MODE, 300));
+        ticks(1);
+        ASSERT_NE(boss(), nullptr);
+    }
+    // Taps through the talk cut-in; returns once the boss has started its pattern.
+    void throughCutin() {
+        ASSERT_TRUE(untilState(Global::G_CUTIN_MODE, 30));
+        for (int i = 0; i < 300 && Global::G_MAIN_STATE == Global::G_CUTIN_MODE; ++i) {
+            tap(320, 480);
+            ticks(1);
+        }
+        ASSERT_EQ(Global::G_MAIN_STATE, Global::G_BOSS_MODE);
+        ASSERT_TRUE(until([&] { return !traced("boss_move").empty(); }, 60));
+    }
+    std::shared_ptr<BossBase> boss() const { return battle() ? battle()->boss() : nullptr; }
+    // Beats the boss that stands on the scene with one cut (it has the life of one) and follows the
+    // (stood-in) confrontation to the stage result.
+    void beatBoss() {
+        throughCutin();
+        cutBoss();
+        ASSERT_TRUE(until([&] { return !traced("result").empty(); }, 600));
+    }
+    bool until(const std::function<bool()>& done, int limit = 400) {
+        for (int i = 0; i < limit && !done(); ++i) ticks(1);
+        return done();
+    }
+    // Waits for the boss's window, then cuts down through its body.
+    void cutBoss() {
+        ASSERT_TRUE(until([&] { return boss() && boss()->m_bHitFlag && boss()->HitFrameChk(); }));
+        ticks(2);  // well inside the window
+        Rect b = boss()->getChildByName("boss")->getBounds();
+        Point c{b.x + b.width / 2, b.y + b.height / 2};
+        swipe({{c.x, c.y + 90}, {c.x, c.y + 20}, {c.x, c.y}});
+    }
     // A stroke in stage coordinates: press, then one move a frame through the points, then release.
     void swipe(const std::vector<Point>& points, bool lift = true) {
         rt->input().press(points.front().x, points.front().y);

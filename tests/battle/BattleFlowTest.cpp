@@ -102,7 +102,6 @@ TEST_F(BattleFlowTest, RowsSpawnOnTheirDelaysInSpawnerFrames) {
 }
 
 TEST_F(BattleFlowTest, TheWaveEndsWhenTheLastRowsMemberHasLeftPlayAndTakesTheOthersOff) {
-    // Stage 3's boss is still stood in: the stage clears as soon as the wave has ended.
     enterStage({{0, 2, 10, 1, 30}, {0, 12, 10, 0, 30}, {0, 8, 30, 0, 40}}, 3);
     startWave();
     ticks(3);
@@ -113,24 +112,26 @@ TEST_F(BattleFlowTest, TheWaveEndsWhenTheLastRowsMemberHasLeftPlayAndTakesTheOth
     EXPECT_EQ(Global::G_MAIN_STATE, Global::G_ENEMY_MODE) << "its fly-off keeps the wave open";
     ticks(TestMember::ExitFrames + 3);
     EXPECT_EQ(numbers().m_enemy_num, 0);
-    EXPECT_EQ(Global::G_MAIN_STATE, Global::G_FINISH_MODE) << "the boss part, stood in, has cleared the stage";
+    EXPECT_EQ(Global::G_MAIN_STATE, Global::G_BOSS_MODE) << "the boss part has begun";
     EXPECT_EQ(first->parent(), nullptr) << "earlier members are taken off";
-    EXPECT_NE(onHost<mc_result_object>(), nullptr);
+    EXPECT_NE(boss(), nullptr);
 }
 
 TEST_F(BattleFlowTest, AWaveWhoseLastRowIsSkippedEndsWithoutWaitingForIt) {
+    writeBoss(3, {10, 0, 1, 1, 1, 1, 1, 1}, {{3, 0, 1}});
     enterStage({{1, 3, 0, 5, 100}}, 3);
     startWave();
     ticks(9);
-    EXPECT_NE(onHost<mc_result_object>(), nullptr) << "the only row, an arrow that never flies, is skipped";
+    EXPECT_NE(boss(), nullptr) << "the only row, an arrow that never flies, is skipped";
 
     // The next stage reads its pattern when its host starts.
     writePattern({{0, 10, 10, 5, 50}, {1, 3, 0, 5, 50}}, 4);
+    beatBoss();
     closeResult();
     ASSERT_TRUE(untilBuilt());
     startWave();
     ticks(16);
-    EXPECT_NE(onHost<mc_result_object>(), nullptr) << "its member still in play is taken off";
+    EXPECT_NE(boss(), nullptr) << "its member still in play is taken off";
     EXPECT_EQ(member(0), nullptr);
 }
 
@@ -151,20 +152,22 @@ TEST_F(BattleFlowTest, AStageWhoseDataFileCannotBeReadGoesBackToTheTitleNamingIt
 
 TEST_F(BattleFlowTest, AClearedStageLeavesThroughTheResultToTheNextStage) {
     Global::G_MIN_SCORE = 500;
+    writeBoss(3, {10, 0, 1, 1, 1, 1, 1, 1}, {{3, 0, 1}});  // beaten by one cut that scores nothing
     enterStage({{1, 3, 0, 0, 100}}, 3);
     startWave();
-    ticks(4);
+    beatBoss();
     auto result = onHost<mc_result_object>();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->y, 100);
-    // Easy, no damage, no combo: (1000 x 5) x 1; the boss-defeat score of stage 3 comes first.
+    // Easy, no damage, a best combo of 1: (1000 x 5 + 1 x 100) x 1; the boss-defeat score of stage 3
+    // comes first.
     int defeat = ScoreParam::SCORE_BOSS_DEFEAT.at(3 + 4, 0);
-    EXPECT_THAT(traced("result"), ElementsAre(std::to_string(500 + defeat) + " 5000"));
-    EXPECT_EQ(Global::G_MIN_SCORE, 500 + defeat + 5000);
+    EXPECT_THAT(traced("result"), ElementsAre(std::to_string(500 + defeat) + " 5100"));
+    EXPECT_EQ(Global::G_MIN_SCORE, 500 + defeat + 5100);
     auto first = host();
     closeResult();
     EXPECT_EQ(Global::G_STORY_EPISODES, 4);
-    EXPECT_EQ(Global::G_EASY_SCORE, 500 + defeat + 5000);
+    EXPECT_EQ(Global::G_EASY_SCORE, 500 + defeat + 5100);
     EXPECT_NE(host(), first);
     EXPECT_EQ(first->currentFrame(), mc_main_object::CLEARED);
     EXPECT_THAT(labels(), ::testing::IsSupersetOf({"loop"}));

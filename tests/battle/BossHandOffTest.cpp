@@ -24,47 +24,6 @@ using ::testing::IsSupersetOf;
 
 class BossHandOffTest : public BattleFixture {
 protected:
-    // The stage's boss: one parameter row for every difficulty, and its pattern on Easy.
-    void writeBoss(int episode, const std::vector<int>& params, const std::vector<std::array<int, 3>>& pattern) {
-        std::vector<double> rows;
-        for (int d = 0; d < 3; ++d)
-            for (int v : params) rows.push_back(v);
-        package.put(datafiles::bossParam(episode), encodeValues(rows, DataEncoding::Word16));
-        std::vector<double> moves;
-        for (auto& row : pattern)
-            for (int v : row) moves.push_back(v);
-        package.put(datafiles::bossPattern(episode, "Easy"), encodeValues(moves, DataEncoding::Word16));
-    }
-    // The stage with a wave that ends at once (its only row is skipped), to the boss state.
-    void toBoss(int episode) {
-        enterStage({{1, 3, 0, 5, 100}}, episode);
-        ASSERT_TRUE(untilState(Global::G_BOSS_MODE, 300));
-        ticks(1);
-        ASSERT_NE(boss(), nullptr);
-    }
-    // Taps through the talk cut-in; returns once the boss has started its pattern.
-    void throughCutin() {
-        ASSERT_TRUE(untilState(Global::G_CUTIN_MODE, 30));
-        for (int i = 0; i < 300 && Global::G_MAIN_STATE == Global::G_CUTIN_MODE; ++i) {
-            tap(320, 480);
-            ticks(1);
-        }
-        ASSERT_EQ(Global::G_MAIN_STATE, Global::G_BOSS_MODE);
-        ASSERT_TRUE(until([&] { return !traced("boss_move").empty(); }, 60));
-    }
-    std::shared_ptr<BossBase> boss() const { return battle() ? battle()->boss() : nullptr; }
-    bool until(const std::function<bool()>& done, int limit = 400) {
-        for (int i = 0; i < limit && !done(); ++i) ticks(1);
-        return done();
-    }
-    // Waits for the boss's window, then cuts down through its body.
-    void cutBoss() {
-        ASSERT_TRUE(until([&] { return boss() && boss()->m_bHitFlag && boss()->HitFrameChk(); }));
-        ticks(2);  // well inside the window
-        Rect b = boss()->getChildByName("boss")->getBounds();
-        Point c{b.x + b.width / 2, b.y + b.height / 2};
-        swipe({{c.x, c.y + 90}, {c.x, c.y + 20}, {c.x, c.y}});
-    }
     std::shared_ptr<mc_gameover_object> gameOver() const {
         for (auto& c : host()->children())
             if (auto g = std::dynamic_pointer_cast<mc_gameover_object>(c)) return g;
