@@ -182,6 +182,9 @@ std::vector<DataProblem> applyDataRules(const std::string& path, DataRecords& re
         for (std::size_t r = 0; r < 8; ++r) t.nonZero(r, 0, "an advance of 0 never moves the pointer");
         bands(t, 8, false);
     }
+    if (path == datafiles::paramater("Confront_Renda_Param"))
+        for (std::size_t r = 0; r < t.rows(); ++r)
+            for (std::size_t c : {2u, 5u, 8u}) t.nonZero(r, c, "a push of 0 never drives the pressure back");
     if (path == datafiles::paramater("Confront_Early_Param"))
         for (std::size_t r = 0; r < t.rows(); ++r)
             for (std::size_t c : {1u, 4u, 7u})

@@ -174,6 +174,8 @@ TEST(DataCheck, BadTablesAreRejectedByFileRowAndColumn) {
          "the phase of threshold 1 plays no move"},
         {"21 projectiles", [](DataSet& d) { d.find("Paramater/Confront_Early_Param.bin")->rows[0][4] = 21; },
          "Confront_Early_Param.csv:3: row 1, column 5: 21 projectiles"},
+        {"no push", [](DataSet& d) { d.find("Paramater/Confront_Renda_Param.bin")->rows[1][5] = 0; },
+         "Confront_Renda_Param.csv:5: row 2, column 6: a push of 0 never drives the pressure back"},
     };
     for (const auto& c : cases) {
         DataSet d = shipped();
