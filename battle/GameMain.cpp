@@ -32,11 +32,11 @@ const char* modeName(int mode) {
         default: return "other";
     }
 }
-
-void show(Container& host, const char* name, bool on) {
-    if (auto c = host.getChildByName(name)) c->visible = on;
-}
 }  // namespace
+
+void GameMain::showChild(const char* name, bool on) {
+    if (auto c = scene().getChildByName(name)) c->visible = on;
+}
 
 const char* GameMain::stateName(int state) {
     switch (state) {
@@ -214,11 +214,11 @@ void GameMain::ModeOperation() {
             break;
         case Global::G_CONFRONT_MODE:
             Global::G_SKILL_FLAG = false;
-            confront_.ConfrontOpe(*this);
+            ConfrontOpe();
             break;
         case Global::G_FINISH_MODE:
             Global::G_SKILL_FLAG = false;
-            confront_.FinishOpe(*this);
+            FinishSkillCreate();
             break;
         // The combo chance has no work of its own here yet.
         case Global::G_COMBO_MODE: Global::G_SKILL_FLAG = false; break;
@@ -237,7 +237,7 @@ void GameMain::funcCountDown() {
             int hero = tesk_ ? scene().getChildIndex(*tesk_) : -1;
             scene().addChildAt(fight, static_cast<std::size_t>(hero + 1));
         }
-        show(scene(), "black_out", false);
+        showChild("black_out", false);
         fight->play();
         m_startFlag = true;
         if (tesk_) tesk_->gotoAndStop("start");

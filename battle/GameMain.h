@@ -12,13 +12,15 @@
 #include "battle/BattleRules.h"
 #include "battle/EnemyPattern.h"
 #include "battle/StandinComboChance.h"
-#include "battle/StandinConfrontation.h"
+#include "bosses/FrozenClips.h"
 #include "platform/MovieClip.h"
 #include "platform/Scope.h"
 
 namespace tesk {
 
 class BossBase;
+class ConfrontBase;
+class FinishTechnique;
 class EnemyBase;
 class GameUiBase;
 class PooledEffect;
@@ -29,6 +31,7 @@ class mc_gameover_object;
 class mc_main_object;
 class mc_ready_fight;
 class mc_result_object;
+class mc_taikou_result;
 class mc_tesk_object;
 
 class GameMain {
@@ -64,9 +67,15 @@ public:
     // The boss, while it is on the scene, and its talk cut-in while it shows.
     const std::shared_ptr<BossBase>& boss() const { return m_mBossMc; }
     const std::shared_ptr<MovieClip>& talkCutin() const { return m_mCutin; }
+    // The confrontation's intro cut-in, game and result clip, and the finish talk cut-in and the
+    // finishing clip, each while it exists.
+    const std::shared_ptr<MovieClip>& confrontCutin() const { return m_mConfrontCutin; }
+    const std::shared_ptr<ConfrontBase>& confrontGame() const { return m_mConfront; }
+    const std::shared_ptr<mc_taikou_result>& confrontResult() const { return m_mConfrontResult; }
+    const std::shared_ptr<MovieClip>& finishCutin() const { return m_mFinishCutin; }
+    const std::shared_ptr<FinishTechnique>& finishClip() const { return m_mFinish; }
 
 private:
-    friend class StandinConfrontation;
 
     // Construction and the main loop.
     void EnemyDataAnalyze(const EnemyData& data, const std::string& source);
@@ -159,6 +168,22 @@ private:
     // The talk cut-in stands on a frame where it waits for a tap.
     bool cutinWaits() const;
 
+    // The confrontation and the finishing technique.
+    void ConfrontOpe();
+    void ConfrontCutin();
+    void ConfrontCutinRemove();
+    void ConfrontResult(bool won);
+    void ConfrontResultRemove();
+    void ConfrontRemove();
+    void confrontWon();
+    void confrontLost();
+    void FinishSkillCreate();
+    void FinishCutinCreate();
+    void FinishCutinRemove();
+    void FinishObjectGet(int episode);
+    void finishFailed();
+    void FinishFailedSocreSub();
+
     // Stage end.
     void funcLossOpe();
     void GameOvarCreate();
@@ -192,6 +217,7 @@ private:
     void CorivGetEffect();
 
     Container& scene() const;
+    void showChild(const char* name, bool on);
 
     // The host, none once the battle has handed over to an end frame.
     mc_main_object* m_mcStage;
@@ -252,7 +278,18 @@ private:
     std::shared_ptr<mc_result_object> m_mResult;
     int m_iBonusScore = 0;
     StandinComboChance combo_;
-    StandinConfrontation confront_;
+
+    // The confrontation and the finishing technique.
+    std::shared_ptr<MovieClip> m_mConfrontCutin;
+    std::shared_ptr<ConfrontBase> m_mConfront;
+    std::shared_ptr<mc_taikou_result> m_mConfrontResult;
+    std::shared_ptr<MovieClip> m_mFinishCutin;
+    bool m_bFinishCutin = false;
+    std::shared_ptr<FinishTechnique> m_mFinish;
+    int m_iCurrentNum = 0;
+    // What a pause stopped of them, played again on the resume.
+    FrozenClips confrontHeld_, finishHeld_;
+    Listener confrontCutinRemoved_, confrontResultRemoved_, confrontRemoved_, finishCutinRemoved_;
 
     // The boss part.
     std::shared_ptr<BossBase> m_mBossMc;

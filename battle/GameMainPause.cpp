@@ -3,6 +3,8 @@
 #include "battle/GameMain.h"
 #include "battle/TechniqueClip.h"
 #include "bosses/BossBase.h"
+#include "bosses/FinishTechnique.h"
+#include "bosses/mc_taikou_result.h"
 #include "core/Global.h"
 #include "hud/mc_ready_fight.h"
 #include "platform/Runtime.h"
@@ -25,6 +27,20 @@ void GameMain::onPauseMc() {
     if (state == Global::G_START_MODE && fight) fight->stop();
     if (state == Global::G_BOSS_MODE && m_mBossMc) m_mBossMc->StopMotion();
     if (state == Global::G_CUTIN_MODE && m_mCutin) m_mCutin->stop();
+    // Only what plays is stopped, so the resume plays that again and no clip that stopped by itself.
+    if (state == Global::G_CONFRONT_MODE) {
+        auto clips = FrozenClips::withChildren(m_mConfrontCutin);
+        for (auto& c : FrozenClips::withChildren(m_mConfrontResult)) clips.push_back(c);
+        confrontHeld_.freeze(clips);
+    }
+    if (state == Global::G_FINISH_MODE) {
+        auto clips = FrozenClips::withChildren(m_mFinishCutin);
+        // The finishing clip is left alone where it waits for its button intro, runs its stroke
+        // game and stands at its end.
+        if (m_mFinish && !m_mFinish->standsWaiting())
+            for (auto& c : FrozenClips::withChildren(m_mFinish)) clips.push_back(c);
+        finishHeld_.freeze(clips);
+    }
     if (battleState(state)) Global::G_PAUSE_FLAG = true;
     Runtime::current().traceEvent("pause", stateName(state));
 }
@@ -54,10 +70,16 @@ void GameMain::onResumeMc() {
             if (m_mCutin && !cutinWaits()) m_mCutin->play();
             Global::G_PAUSE_FLAG = false;
             break;
-        case Global::G_COMBO_MODE:
+        case Global::G_CONFRONT_MODE:
+            confrontHeld_.thaw();
+            Global::G_PAUSE_FLAG = false;
+            break;
         case Global::G_FINISH_MODE:
-        case Global::G_RESULT_MODE:
-        case Global::G_CONFRONT_MODE: Global::G_PAUSE_FLAG = false; break;
+            finishHeld_.thaw();
+            Global::G_PAUSE_FLAG = false;
+            break;
+        case Global::G_COMBO_MODE:
+        case Global::G_RESULT_MODE: Global::G_PAUSE_FLAG = false; break;
         default: break;
     }
     Runtime::current().traceEvent("resume", stateName(Global::G_MAIN_STATE));

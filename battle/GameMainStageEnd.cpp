@@ -12,6 +12,9 @@
 #include "battle/mc_main_object.h"
 #include "battle/mc_tesk_object.h"
 #include "bosses/BossBase.h"
+#include "bosses/ConfrontBase.h"
+#include "bosses/FinishTechnique.h"
+#include "bosses/mc_taikou_result.h"
 #include "core/Global.h"
 #include "core/events/BtnEvents.h"
 #include "core/sound/SoundControl.h"
@@ -121,6 +124,7 @@ void GameMain::GameOverBackTitle() {
 }
 
 void GameMain::ResultRemove() {
+    if (m_mFinish && m_mFinish->parent()) m_mFinish->parent()->removeChild(*m_mFinish);
     if (!m_bTitleFlag && m_mcStage) {
         if (m_mResult) scope_.unlisten(*m_mResult, events::Removed, resultRemoved_);
         scope_.offFrame(finishCheck_);
@@ -142,7 +146,10 @@ void GameMain::FinishBackTitle() {
     if (!Global::G_MENU_BACK_FLAG || !m_mcStage) return;
     scope_.offFrame(finishCheck_);
     m_bTitleFlag = true;
-    if (m_mResult && m_mResult->parent()) m_mResult->parent()->removeChild(*m_mResult);
+    // The finish talk cut-in, the finishing clip or the result overlay: whichever stands.
+    for (DisplayObject* clip : {static_cast<DisplayObject*>(m_mResult.get()), static_cast<DisplayObject*>(m_mFinish.get()),
+                                static_cast<DisplayObject*>(m_mFinishCutin.get())})
+        if (clip && clip->parent()) clip->parent()->removeChild(*clip);
     AllNullSet();
     leaveTo(mc_main_object::BACK_TO_TITLE);
     Global::G_MENU_BACK_FLAG = false;
@@ -179,7 +186,7 @@ void GameMain::FinishResultOpen() {
     m_mResult->AnimeStart();
     resultRemoved_ = Listener([this](Event&) { ResultRemove(); });
     scope_.listen(*m_mResult, events::Removed, resultRemoved_);
-    finishCheck_ = Callback([this] { FinishBackTitle(); });
+    if (!finishCheck_) finishCheck_ = Callback([this] { FinishBackTitle(); });
     scope_.onFrame(finishCheck_);
     scope_.offFrame(mainLoop_);
     Global::G_INIT_BGM_FLAG = false;
@@ -231,6 +238,11 @@ void GameMain::AllNullSet() {
     m_mGameOver.reset();
     m_mBossMc.reset();
     m_mCutin.reset();
+    m_mConfrontCutin.reset();
+    m_mConfront.reset();
+    m_mConfrontResult.reset();
+    m_mFinishCutin.reset();
+    m_mFinish.reset();
     m_mBossSlash.reset();
     m_mSkill.reset();
     enemy_mcA.clear();

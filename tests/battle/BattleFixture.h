@@ -17,6 +17,9 @@
 #include "battle/mc_main_object.h"
 #include "battle/mc_tesk_object.h"
 #include "bosses/BossBase.h"
+#include "bosses/FinishTechnique.h"
+#include "bosses/mc_confront_early.h"
+#include "bosses/mc_confront_renda.h"
 #include "core/data/BinaryRecords.h"
 #include "core/data/DataFiles.h"
 #include "core/tables/EnemyParam.h"
@@ -147,11 +150,13 @@ protected:
         ASSERT_TRUE(until([&] { return !traced("boss_move").empty(); }, 60));
     }
     std::shared_ptr<BossBase> boss() const { return battle() ? battle()->boss() : nullptr; }
-    // Beats the boss that stands on the scene with one cut (it has the life of one) and follows the
-    // (stood-in) confrontation to the stage result.
+    // Beats the boss that stands on the scene with one cut (it has the life of one), wins the
+    // confrontation and the finishing technique, and waits for the stage result.
     void beatBoss() {
         throughCutin();
         cutBoss();
+        ASSERT_TRUE(winConfrontation());
+        ASSERT_TRUE(winFinish());
         ASSERT_TRUE(until([&] { return !traced("result").empty(); }, 600));
     }
     bool until(const std::function<bool()>& done, int limit = 400) {
@@ -166,6 +171,49 @@ protected:
         Point c{b.x + b.width / 2, b.y + b.height / 2};
         swipe({{c.x, c.y + 90}, {c.x, c.y + 20}, {c.x, c.y}});
     }
+    // Plays the confrontation to a win, as a player does: the rapid-tap target tapped about eight
+    // times a second, or each early-strike projectile struck where it shows, one a frame. Returns
+    // once the battle has turned to the finish.
+    bool winConfrontation(int limit = 600) {
+        for (int i = 0; i < limit && Global::G_MAIN_STATE != Global::G_FINISH_MODE; ++i) {
+            auto game = battle() ? battle()->confrontGame() : nullptr;
+            if (auto renda = std::dynamic_pointer_cast<mc_confront_renda>(game); renda && renda->playing() && i % 4 == 0)
+                tap(320, 760);
+            if (auto early = std::dynamic_pointer_cast<mc_confront_early>(game))
+                for (auto& p : early->projectiles()) {
+                    Point at = early->strikePoint(p);
+                    if (!p.inPlay || at.x < 20 || at.x > 620 || at.y < 120 || at.y > 880) continue;
+                    tap(at.x, at.y);
+                    break;
+                }
+            ticks(1);
+        }
+        return Global::G_MAIN_STATE == Global::G_FINISH_MODE;
+    }
+    // Taps through the finish talk cut-in and drags through the finishing technique's buttons in
+    // order; returns once the technique has ended on its success frame.
+    bool winFinish(int limit = 900) {
+        for (int i = 0; i < limit; ++i) {
+            auto technique = battle() ? battle()->finishClip() : nullptr;
+            if (technique && technique->flag == 2) return true;
+            if (technique && technique->flag == 3 && technique->count == 0) {
+                Point from = technique->buttons()[0]->localToGlobal({60, 0});
+                rt->input().press(from.x, from.y);
+                for (auto& button : technique->buttons()) {
+                    Point to = button->localToGlobal({0, 0});
+                    for (int step = 1; step <= 10; ++step)
+                        rt->input().move(from.x + (to.x - from.x) * step / 10, from.y + (to.y - from.y) * step / 10);
+                    from = to;
+                }
+                rt->input().release(from.x, from.y);
+            } else if (!technique && i % 3 == 0) {
+                tap(320, 480);
+            }
+            ticks(1);
+        }
+        return false;
+    }
+
     // A stroke in stage coordinates: press, then one move a frame through the points, then release.
     void swipe(const std::vector<Point>& points, bool lift = true) {
         rt->input().press(points.front().x, points.front().y);

@@ -112,8 +112,9 @@ TEST_F(BossHandOffTest, ABeatenBossFinishesItsMoveThenTheConfrontationIsWonAndTh
     EXPECT_EQ(Global::G_MAIN_STATE, Global::G_BOSS_MODE) << "the boss first finishes its knock-back";
     ASSERT_TRUE(untilState(Global::G_CONFRONT_MODE, 200));
     EXPECT_EQ(hero()->currentLabel(), "skill");
-    ASSERT_TRUE(untilState(Global::G_FINISH_MODE, 200));
+    ASSERT_TRUE(winConfrontation());
     EXPECT_EQ(boss(), nullptr) << "the won confrontation takes the boss off the scene";
+    ASSERT_TRUE(winFinish());
     ASSERT_TRUE(until([&] { return !traced("result").empty(); }, 10));
 }
 
