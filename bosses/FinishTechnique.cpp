@@ -85,6 +85,8 @@ FinishTechnique::FinishTechnique(const std::string& definition, const StageValue
     scope_.listen(*this, events::Removed, removed_);
 }
 
+FinishTechnique::~FinishTechnique() { rootHome(); }
+
 bool FinishTechnique::standsWaiting() const {
     int f = currentFrame();
     return f == IntroWaitFrame || f == StrokeFrame || f == values_.endFrame;
@@ -223,17 +225,26 @@ void FinishTechnique::Success() {
 void FinishTechnique::BossShake() {
     if (shaking()) return;
     listenInput(false);
-    mBoss = RootScene::of(*this);
-    if (!mBoss) mBoss = stage();
-    if (mBoss) rootHome_ = {mBoss->x, mBoss->y};
+    DisplayObject* root = RootScene::of(*this);
+    if (!root) root = stage();
+    mBoss = root ? root->self() : nullptr;
+    if (root) rootHome_ = {root->x, root->y};
     shakeTick_ = 1;
     scope_.onFrame(shake_);
 }
 
+void FinishTechnique::rootHome() {
+    if (auto root = mBoss.lock(); root && shaking()) root->x = rootHome_.x, root->y = rootHome_.y;
+}
+
 void FinishTechnique::ShakeTick() {
-    // A pause holds the shake with the picture where it belongs.
-    if (Global::G_PAUSE_FLAG) {
-        if (mBoss) mBoss->x = rootHome_.x, mBoss->y = rootHome_.y;
+    // A pause holds the shake with the picture where it belongs; a clip gone with its battle ends it.
+    if (Global::G_PAUSE_FLAG || !onStage()) {
+        rootHome();
+        if (!onStage()) {
+            scope_.offFrame(shake_);
+            shakeTick_ = 0;
+        }
         return;
     }
     int tick = shakeTick_++;
@@ -244,10 +255,10 @@ void FinishTechnique::ShakeTick() {
     if (std::floor(random() * random2) + 1 == 2) dy = -dy;
     random1 = 2;
     random2 = 1;
-    if (mBoss) {
+    if (auto root = mBoss.lock()) {
         bool jolt = tick % 2 == 1;
-        mBoss->x = rootHome_.x + (jolt ? dx : 0);
-        mBoss->y = rootHome_.y + (jolt ? dy : 0);
+        root->x = rootHome_.x + (jolt ? dx : 0);
+        root->y = rootHome_.y + (jolt ? dy : 0);
     }
     if (tick == ShakeTicks) {
         scope_.offFrame(shake_);
@@ -271,7 +282,9 @@ void FinishTechnique::BtnFailure() {
 }
 
 void FinishTechnique::CountTimer() {
-    // The buttons hold through a pause too; the clip itself is left where it stands.
+    // The buttons hold through a pause too; the clip itself is left where it stands. A clip that left
+    // the stage with its battle counts no more.
+    if (!onStage()) return;
     if (Global::G_PAUSE_FLAG) {
         held_.freeze(m_aBtnArray);
         return;
@@ -300,7 +313,7 @@ void FinishTechnique::TimeOut() {
 void FinishTechnique::leave() {
     scope_.clear();
     held_.thaw();
-    if (shaking() && mBoss) mBoss->x = rootHome_.x, mBoss->y = rootHome_.y;
+    rootHome();
     shakeTick_ = 0;
 }
 

@@ -8,7 +8,8 @@
 // time-out the screen fades to black, the clip takes itself off its parent and reports 1.
 //
 // Taken off its parent (back to the title, or its own time-out), the clip stops everything it
-// started, and a running shake puts the root scene back where it was.
+// started, and a running shake puts the root scene back where it was; so does a clip left off the
+// stage with its battle, or dropped.
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,7 @@ public:
     static const StageValues& values(int stage);
 
     FinishTechnique(const std::string& definition, const StageValues& values);
+    ~FinishTechnique() override;
 
     // Read by the owner: 4, 0, 3, 0, then 2 on the end frame or 1 after the time-out.
     int flag = 0;
@@ -79,6 +81,7 @@ private:
     void DrawFixed(int from, int to);
     void listenInput(bool on);
     void leave();
+    void rootHome();
     Point buttonPoint(int number) const;
     std::shared_ptr<MovieClip> button(int number) const;
     void trace(const char* outcome) const;
@@ -86,7 +89,8 @@ private:
     StageValues values_;
     std::vector<std::shared_ptr<MovieClip>> m_aBtnArray;
     std::shared_ptr<Shape> shape, shape2;
-    Container* mBoss = nullptr;
+    // The root scene that the shake moves.
+    std::weak_ptr<DisplayObject> mBoss;
     Point rootHome_;
     int shakeTick_ = 0;
     FrozenClips held_;

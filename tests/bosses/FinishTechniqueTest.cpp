@@ -315,6 +315,23 @@ TEST_F(FinishTechniqueTest, AClipTakenOffMidShakePutsTheRootBackAndNeverReports)
     EXPECT_TRUE(traced("finish").empty());
 }
 
+TEST_F(FinishTechniqueTest, AShakeEndsWhenItsBattleLeavesTheStage) {
+    make(1);
+    toStroke();
+    stroke({1, 3});
+    release(at(3));
+    Point home{root->x, root->y};
+    ticks(1);
+    ASSERT_NE((Point{root->x, root->y}), home);
+    // The battle scene leaves the root with the clip on it: no removal of the clip itself is heard.
+    root->removeChild(*scene);
+    ticks(1);
+    EXPECT_EQ((Point{root->x, root->y}), home);
+    ticks(300);
+    EXPECT_EQ((Point{root->x, root->y}), home);
+    EXPECT_EQ(tech->flag, 3) << "it counts no more";
+}
+
 TEST_F(FinishTechniqueTest, OnStageFiveOnlyTheButtonsCoreTakesTheFinger) {
     make(5);
     toStroke();
