@@ -183,6 +183,7 @@ private:
     void FinishObjectGet(int episode);
     void finishFailed();
     void FinishFailedSocreSub();
+    void confrontTakeOff();
 
     // Stage end.
     void funcLossOpe();

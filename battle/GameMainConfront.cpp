@@ -75,7 +75,7 @@ void GameMain::ConfrontCutin() {
     showChild("black_alpha", true);
     MouseEventRemove();
     int episode = Global::G_STORY_EPISODES;
-    m_mConfrontCutin = ClipRegistry::create(ConfrontCutin::className(episode));
+    m_mConfrontCutin = ClipRegistry::create(ConfrontCutin::classOfStage(episode));
     if (!m_mConfrontCutin) return;
     m_mConfrontCutin->x = Centre.x;
     m_mConfrontCutin->y = Centre.y;
@@ -205,7 +205,7 @@ void GameMain::FinishCutinRemove() {
 }
 
 void GameMain::FinishObjectGet(int episode) {
-    m_mFinish = ClipRegistry::createAs<FinishTechnique>(FinishTechnique::className(episode));
+    m_mFinish = ClipRegistry::createAs<FinishTechnique>(FinishTechnique::classOfStage(episode));
     m_iCurrentNum = FinishTechnique::values(episode).endFrame;
     if (!m_mFinish) return;
     m_mFinish->x = m_mFinish->y = 0;
@@ -228,6 +228,15 @@ void GameMain::finishFailed() {
     m_bFault = true;
     if (tesk_) tesk_->visible = true;
     SystemUtility::GcWakeUp();
+}
+
+// Leaving for the title: whatever of the confrontation and the finish stands leaves the scene, and
+// with it what each of them started.
+void GameMain::confrontTakeOff() {
+    for (DisplayObject* clip : {static_cast<DisplayObject*>(m_mConfrontCutin.get()), static_cast<DisplayObject*>(m_mConfront.get()),
+                                static_cast<DisplayObject*>(m_mConfrontResult.get()), static_cast<DisplayObject*>(m_mFinishCutin.get()),
+                                static_cast<DisplayObject*>(m_mFinish.get())})
+        if (clip && clip->parent()) clip->parent()->removeChild(*clip);
 }
 
 void GameMain::FinishFailedSocreSub() {

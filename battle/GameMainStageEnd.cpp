@@ -146,10 +146,8 @@ void GameMain::FinishBackTitle() {
     if (!Global::G_MENU_BACK_FLAG || !m_mcStage) return;
     scope_.offFrame(finishCheck_);
     m_bTitleFlag = true;
-    // The finish talk cut-in, the finishing clip or the result overlay: whichever stands.
-    for (DisplayObject* clip : {static_cast<DisplayObject*>(m_mResult.get()), static_cast<DisplayObject*>(m_mFinish.get()),
-                                static_cast<DisplayObject*>(m_mFinishCutin.get())})
-        if (clip && clip->parent()) clip->parent()->removeChild(*clip);
+    if (m_mResult && m_mResult->parent()) m_mResult->parent()->removeChild(*m_mResult);
+    confrontTakeOff();
     AllNullSet();
     leaveTo(mc_main_object::BACK_TO_TITLE);
     Global::G_MENU_BACK_FLAG = false;
@@ -167,6 +165,7 @@ void GameMain::menuBackTeardown() {
     if (Global::G_MAIN_STATE == Global::G_ENEMY_MODE) EnemyItemDelete();
     if (m_mBossSlash && m_mBossSlash->parent()) m_mBossSlash->parent()->removeChild(*m_mBossSlash);
     bossTakeOff();
+    confrontTakeOff();
     AllNullSet();
     leaveTo(mc_main_object::BACK_TO_TITLE);
     Global::G_MENU_BACK_FLAG = false;

@@ -22,7 +22,7 @@ const bool registered[] = {registerAs(Names[0]), registerAs(Names[1]), registerA
 
 }  // namespace
 
-const char* ConfrontCutin::className(int stage) { return Names[stage >= 1 && stage <= 5 ? stage - 1 : 0]; }
+const char* ConfrontCutin::classOfStage(int stage) { return Names[stage >= 1 && stage <= 5 ? stage - 1 : 0]; }
 
 ConfrontCutin::ConfrontCutin(const std::string& definition) : MovieClip(definition) {
     addFrameScript(1, [this] {

@@ -11,7 +11,7 @@ class ConfrontCutin : public MovieClip {
 public:
     static constexpr int LastFrame = 35;
     // The intro cut-in of a stage (1 to 5; any other stage has stage 1's).
-    static const char* className(int stage);
+    static const char* classOfStage(int stage);
 
     explicit ConfrontCutin(const std::string& definition);
 };

@@ -48,7 +48,7 @@ double random() { return Runtime::current().random().next(); }
 
 }  // namespace
 
-const char* FinishTechnique::className(int stage) { return Names[stageIndex(stage)]; }
+const char* FinishTechnique::classOfStage(int stage) { return Names[stageIndex(stage)]; }
 const FinishTechnique::StageValues& FinishTechnique::values(int stage) { return Values[stageIndex(stage)]; }
 
 FinishTechnique::FinishTechnique(const std::string& definition, const StageValues& stageValues)

@@ -34,7 +34,7 @@ public:
     static constexpr double LineWidth = 25, FadeStep = 0.07, ShakeDarken = 0.1;
 
     // The clip of a stage (1 to 5; any other stage has stage 1's) and its values.
-    static const char* className(int stage);
+    static const char* classOfStage(int stage);
     static const StageValues& values(int stage);
 
     FinishTechnique(const std::string& definition, const StageValues& values);

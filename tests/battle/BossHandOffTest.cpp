@@ -1,12 +1,12 @@
 // The boss part of a stage on stages 1 and 2: the wave gives way to the boss and its talk cut-in,
 // cuts hurt the boss and its attacks the hero, its life shows on the HUD, its defeat leads into the
-// (stood-in) confrontation and the result; the hero's fall keeps the boss's life for the continue;
+// confrontation and the result; the hero's fall keeps the boss's life for the continue;
 // special techniques on the boss.
 #include <gmock/gmock.h>
 
 #include <array>
 
-#include "BattleFixture.h"
+#include "BossStageFixture.h"
 #include "bosses/BossBase.h"
 #include "bosses/mc_Vaxo_object.h"
 #include "bosses/mc_sorn_object.h"
@@ -22,19 +22,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsSupersetOf;
 
-class BossHandOffTest : public BattleFixture {
-protected:
-    std::shared_ptr<mc_gameover_object> gameOver() const {
-        for (auto& c : host()->children())
-            if (auto g = std::dynamic_pointer_cast<mc_gameover_object>(c)) return g;
-        return nullptr;
-    }
-    void useTechnique(int level) {
-        Global::G_SKILL_LEVEL = level;
-        BtnEvents push(BtnEvents::PUSH);
-        battle()->hud()->m_mSkilBar->dispatchEvent(push);
-    }
-};
+class BossHandOffTest : public BossStageFixture {};
 
 TEST_F(BossHandOffTest, TheWaveGivesWayToTheBossItsTalkCutinAndItsPattern) {
     writeBoss(1, {30, 100, 40, 40, 40, 50}, {{1, 0, 1}});

@@ -17,7 +17,7 @@ protected:
     // Made and placed as the battle does: its picture on the stage's frame, on top of the scene.
     std::shared_ptr<MovieClip> cutin(int stage) {
         Global::G_STORY_EPISODES = stage;
-        auto clip = ClipRegistry::create(ConfrontCutin::className(stage));
+        auto clip = ClipRegistry::create(ConfrontCutin::classOfStage(stage));
         clip->x = 320;
         clip->y = 480;
         clip->child<MovieClip>("mc")->gotoAndStop(stage);
@@ -38,7 +38,7 @@ TEST_F(ConfrontCutinsTest, EachStagesCutinKeepsItsPictureShowsItsLineOnStagesOne
     for (int stage = 1; stage <= 5; ++stage) {
         SCOPED_TRACE("stage " + std::to_string(stage));
         auto clip = cutin(stage);
-        EXPECT_EQ(clip->className(), ConfrontCutin::className(stage));
+        EXPECT_EQ(clip->className(), ConfrontCutin::classOfStage(stage));
         ticks(8);
         EXPECT_EQ(clip->child<MovieClip>("mc")->currentFrame(), stage);
         EXPECT_FALSE(clip->child<MovieClip>("mc")->isPlaying());
@@ -49,7 +49,7 @@ TEST_F(ConfrontCutinsTest, EachStagesCutinKeepsItsPictureShowsItsLineOnStagesOne
         EXPECT_EQ(clip->currentFrame(), ConfrontCutin::LastFrame);
         EXPECT_FALSE(clip->isPlaying());
     }
-    EXPECT_EQ(ConfrontCutin::className(7), std::string("mc_taikou_vaxo"));
+    EXPECT_EQ(ConfrontCutin::classOfStage(7), std::string("mc_taikou_vaxo"));
 }
 
 TEST_F(ConfrontCutinsTest, ACutinStoppedForAPauseHoldsItsFrameAndRunsOnToItsEndAfterward) {

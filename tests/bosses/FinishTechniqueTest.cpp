@@ -20,7 +20,7 @@ protected:
 
     void make(int stage) {
         Global::G_STORY_EPISODES = stage;
-        tech = ClipRegistry::createAs<FinishTechnique>(FinishTechnique::className(stage));
+        tech = ClipRegistry::createAs<FinishTechnique>(FinishTechnique::classOfStage(stage));
         ASSERT_TRUE(tech);
         scene->addChild(tech);
     }
