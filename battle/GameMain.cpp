@@ -188,7 +188,14 @@ void GameMain::hookEvents() {
 }
 
 void GameMain::funcGameCheck() {
+    if (mainLoopOff_) return;
     multiKillStep();
+    if (m_bComboStart) {
+        if (tesk_) tesk_->gotoAndPlay("skill");
+        Global::G_MAIN_STATE = Global::G_COMBO_MODE;
+        show(scene(), "black_alpha", true);
+        m_bComboStart = false;
+    }
     if (Global::G_MENU_BACK_FLAG) {
         menuBackTeardown();
         return;
@@ -220,8 +227,10 @@ void GameMain::ModeOperation() {
             Global::G_SKILL_FLAG = false;
             FinishSkillCreate();
             break;
-        // The combo chance has no work of its own here yet.
-        case Global::G_COMBO_MODE: Global::G_SKILL_FLAG = false; break;
+        case Global::G_COMBO_MODE:
+            Global::G_SKILL_FLAG = false;
+            funcComboOpe();
+            break;
         case TornDown: break;
         default: Global::G_MAIN_STATE = Global::G_START_MODE; break;
     }
@@ -284,7 +293,7 @@ void GameMain::EnemyDefeatEvent() {
     m_mAllUiDraw->PercentDraw(static_cast<int>(rules_.m_enemy_num));
     m_mAllUiDraw->SkillBrnChk(rules_.m_skill_num);
     m_mAllUiDraw->ScoreDraw(rules_.m_score_num);
-    combo_.ComboChanceChk();
+    ComboChanceChk();
     TrophyParam::FuncBorderComboOverChk(rules_.m_combo_num);
     TrophyParam::FuncBorderScoreOverChk(rules_.m_score_num);
     rules_.skillRollOver();

@@ -11,7 +11,6 @@
 
 #include "battle/BattleRules.h"
 #include "battle/EnemyPattern.h"
-#include "battle/StandinComboChance.h"
 #include "bosses/FrozenClips.h"
 #include "platform/MovieClip.h"
 #include "platform/Scope.h"
@@ -21,12 +20,14 @@ namespace tesk {
 class BossBase;
 class ConfrontBase;
 class FinishTechnique;
+class ComboBase;
 class EnemyBase;
 class GameUiBase;
 class PooledEffect;
 class SlashEffect;
 class SoundControl;
 class TechniqueClip;
+class mc_combo_cutin;
 class mc_gameover_object;
 class mc_main_object;
 class mc_ready_fight;
@@ -63,6 +64,8 @@ public:
     const std::shared_ptr<MovieClip>& blade() const { return mcHitArea; }
     const std::shared_ptr<TechniqueClip>& technique() const { return m_mSkill; }
     GameUiBase* hud() const { return m_mAllUiDraw.get(); }
+    const std::shared_ptr<ComboBase>& comboGame() const { return m_mCombo; }
+    int comboResumeRow() const { return m_iComboNumber; }
 
     // The boss, while it is on the scene, and its talk cut-in while it shows.
     const std::shared_ptr<BossBase>& boss() const { return m_mBossMc; }
@@ -96,6 +99,9 @@ private:
     void EnemySet();
     void spawnRow(int row);
     void funcMcOpe(int row);
+    void driveMember(const std::shared_ptr<EnemyBase>& member);
+    void keepMember(int row);
+    void unhookMember(const EnemyBase& member);
     void MovePos(const std::shared_ptr<EnemyBase>& member);
     void removeEnemy(const std::shared_ptr<EnemyBase>& member);
     void EnemyNumChk();
@@ -202,6 +208,18 @@ private:
     void leaveTo(int hostFrame);
     void tornDown();
 
+    // The combo chance.
+    void ComboChanceChk();
+    void ComboStart();
+    void funcComboOpe();
+    void ComboCutinRemove();
+    void ComboCutinBackTitle();
+    void ComboBackTitle();
+    void ComboScoreChk();
+    void ComboRemove();
+    void comboBackTeardown(DisplayObject& clip);
+    int comboScore() const;
+
     // Pause.
     void onPauseMc();
     void onResumeMc();
@@ -278,8 +296,6 @@ private:
     std::shared_ptr<mc_gameover_object> m_mGameOver;
     std::shared_ptr<mc_result_object> m_mResult;
     int m_iBonusScore = 0;
-    StandinComboChance combo_;
-
     // The confrontation and the finishing technique.
     std::shared_ptr<MovieClip> m_mConfrontCutin;
     std::shared_ptr<ConfrontBase> m_mConfront;
@@ -303,6 +319,23 @@ private:
     std::shared_ptr<MovieClip> m_mCutin;
     Callback bossHitOpe_, cutinBackTitle_;
     Listener bossRemoved_, cutinRemoved_, bossDamage_;
+
+    // The combo chance: earned and not finished, earned in this battle, the wave cleared for it
+    // (the wind-up is due), the remaining members frozen, and the row the wave resumes from.
+    bool m_bComboflag = false, m_bComboflagInit = false, m_bComboStart = false, m_bComboComp = false;
+    int m_iComboNumber = 0;
+    std::shared_ptr<mc_combo_cutin> m_mComboCutin;
+    std::shared_ptr<ComboBase> m_mCombo;
+    // The main loop stays registered (keeping its place before the members' handlers) but is off
+    // while the cut-in and the game run.
+    bool mainLoopOff_ = false;
+    // The battle's score when the game began: what items add meanwhile is kept on top of its score.
+    int comboStartScore_ = 0;
+    Listener comboCutinRemoved_, comboRemoved_;
+    Callback comboCutinWatch_, comboWatch_;
+    // Members from before a combo chance still in play when their row is spawned again: each is
+    // driven by a handler of its own.
+    std::vector<std::pair<std::shared_ptr<EnemyBase>, Callback>> keptMembers_;
 
     // Pooled effects.
     std::shared_ptr<PooledEffect> m_mLifeUpEffect, m_mCorivGetEffect, m_mTextZuba, m_mTextZubaba, m_mTextDoka,

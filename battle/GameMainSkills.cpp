@@ -100,8 +100,9 @@ void GameMain::SkillHitRangeChk() {
 }
 
 void GameMain::EnemyHitSkill() {
-    for (std::size_t row = 0; row < enemy_mcA.size(); ++row) {
-        auto member = enemy_mcA[row];
+    std::vector<std::shared_ptr<EnemyBase>> inPlay = enemy_mcA;
+    for (auto& kept : keptMembers_) inPlay.push_back(kept.first);
+    for (auto& member : inPlay) {
         if (!member || member->parent() != m_mcStage || !member->m_bHitFlag) continue;
         bool hit = m_iSkillLevel == 2 || (m_iSkillLevel == 3 && !Global::G_PAUSE_FLAG) ||
                    (m_iSkillLevel == 1 && tesk_ && std::hypot(member->x - tesk_->x, member->y - tesk_->y) < LevelOneReach);
@@ -126,7 +127,7 @@ void GameMain::SkillRemove() {
         m_iSkillLevel = 0;
         if (m_mAllUiDraw) m_mAllUiDraw->m_mSkilBar->Resetter();
         if (tesk_) tesk_->visible = true;
-        if (m_bSkillHit && !combo_.pending()) {
+        if (m_bSkillHit && !m_bComboflag) {
             funcComboEffect();
             m_bSkillHit = false;
         }

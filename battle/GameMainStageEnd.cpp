@@ -247,6 +247,9 @@ void GameMain::AllNullSet() {
     enemy_mcA.clear();
     memberHandlers_.clear();
     memberClasses_.clear();
+    keptMembers_.clear();
+    m_mComboCutin.reset();
+    m_mCombo.reset();
     m_mEnemySlash.clear();
     m_aDefeatMc.clear();
     m_uiArray.clear();
@@ -274,6 +277,13 @@ void GameMain::EnemyItemDelete() {
         if (!member->visible) member->ObjDelete();
         scene().removeChild(*member);
     }
+    for (auto& [member, handler] : keptMembers_) {
+        scope_.offFrame(handler);
+        if (member->parent() != m_mcStage) continue;
+        if (!member->visible) member->ObjDelete();
+        scene().removeChild(*member);
+    }
+    keptMembers_.clear();
     for (auto* item : {&mLifeUpMc, &m_mCorivItem}) {
         auto it = *item;
         if (!it || it->parent() != m_mcStage) continue;

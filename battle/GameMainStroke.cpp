@@ -132,7 +132,8 @@ void GameMain::funcDefeatEnemy(const std::shared_ptr<EnemyBase>& member, double 
         m_bBarrelFrag = true;
     }
     int row = rowOf(*member);
-    unhookMember(row);
+    m_iComboNumber = row + 1;
+    unhookMember(*member);
     SlashEffectCreate(member, row);
     if (m_mSound) m_mSound->EnemyObjectJudge(kind);
     if (kind == "4") rules_.m_enemy_num = 0;

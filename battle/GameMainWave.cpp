@@ -41,15 +41,21 @@ void GameMain::EnemyOpe() {
 }
 
 void GameMain::EnemySet() {
-    if (rules_.m_life_num <= 0 || m_iCount > m_iEnemyLen) return;
+    if (rules_.m_life_num <= 0 || m_bComboStart || m_iCount > m_iEnemyLen) return;
+    if (m_bComboflag) {
+        if (!m_bSkillStop) ComboStart();
+        return;
+    }
     if (m_iCount < m_iEnemyLen && pattern_.rows[static_cast<std::size_t>(m_iCount)].frame <= m_iFrameCount) {
         spawnRow(m_iCount);
         while (m_iCount < m_iEnemyLen && pattern_.rows[static_cast<std::size_t>(m_iCount)].frame == 0) spawnRow(m_iCount);
         m_iFrameCount = 0;
     }
     ++m_iFrameCount;
-    // No delete event will come for a wave without rows or whose last row was skipped.
-    if (m_iCount >= m_iEnemyLen && (m_iEnemyLen == 0 || !enemy_mcA[static_cast<std::size_t>(m_iEnemyLen - 1)]))
+    // No delete event will come for a wave without rows or whose last row was skipped; nor, after a
+    // combo chance, for a last row that left play while the chance ran.
+    if (m_iCount >= m_iEnemyLen &&
+        (m_iEnemyLen == 0 || !enemy_mcA[static_cast<std::size_t>(m_iEnemyLen - 1)] || m_bComboflagInit))
         EnemyNumChk();
 }
 
@@ -60,6 +66,7 @@ void GameMain::spawnRow(int i) {
     std::string className = classOfKind ? classOfKind(row.kind) : StringConvert::EnemyNameConvert(row.kind);
     auto member = EnemyRegistry::create(className, row.entry, row.speed, row.share);
     if (!member) return;
+    keepMember(i);
     member->RedSet(row.kind);
     member->PosSet(scene().parent(), i);
     member->name = row.kindText + "_" + std::to_string(i);
@@ -81,10 +88,35 @@ void GameMain::unhookMember(int row) {
     handler = Callback();
 }
 
+void GameMain::unhookMember(const EnemyBase& member) {
+    auto kept = std::find_if(keptMembers_.begin(), keptMembers_.end(), [&](auto& k) { return k.first.get() == &member; });
+    if (kept == keptMembers_.end()) return unhookMember(rowOf(member));
+    scope_.offFrame(kept->second);
+    keptMembers_.erase(kept);
+}
+
+// A member of row `row` from before a combo chance, still on the scene when its row spawns again,
+// keeps being driven, by a handler of its own.
+void GameMain::keepMember(int row) {
+    auto old = enemy_mcA[static_cast<std::size_t>(row)];
+    auto& handler = memberHandlers_[static_cast<std::size_t>(row)];
+    if (!old || !handler || old->parent() != m_mcStage) return;
+    scope_.offFrame(handler);
+    handler = Callback();
+    std::weak_ptr<EnemyBase> weak = old;
+    Callback own([this, weak] {
+        if (auto m = weak.lock()) driveMember(m);
+    });
+    keptMembers_.push_back({old, own});
+    scope_.onFrame(own);
+}
+
 void GameMain::funcMcOpe(int row) {
-    auto member = enemy_mcA[static_cast<std::size_t>(row)];
-    if (!member) return;
-    if (Global::G_PAUSE_FLAG) {
+    if (auto member = enemy_mcA[static_cast<std::size_t>(row)]) driveMember(member);
+}
+
+void GameMain::driveMember(const std::shared_ptr<EnemyBase>& member) {
+    if (Global::G_PAUSE_FLAG || m_bComboComp) {
         if (Global::G_MAIN_STATE == Global::G_COMBO_MODE) member->visible = false;
         member->StopMotion();
         return;
@@ -107,7 +139,7 @@ void GameMain::removeEnemy(const std::shared_ptr<EnemyBase>& member) {
     Runtime::current().traceEvent("hurt", std::to_string(rules_.m_life_num));
     rules_.funcEnemySub(member->GetPercent());
     int row = rowOf(*member);
-    unhookMember(row);
+    unhookMember(*member);
     member->TweenStop();
     if (tesk_) tesk_->gotoAndPlay("damage");
     member->EnemyAction();
