@@ -5,7 +5,6 @@
 
 #include "battle/ComboChoice.h"
 #include "battle/GameMain.h"
-#include "battle/StandinComboKind.h"
 #include "battle/mc_main_object.h"
 #include "battle/mc_tesk_object.h"
 #include "combo/ComboBase.h"
@@ -62,7 +61,7 @@ void GameMain::ComboStart() {
 
 void GameMain::funcComboOpe() {
     if (m_mComboCutin || m_mCombo || !tesk_ || !tesk_->flag) return;
-    Global::COMBO_NUM = StandinComboKind(ComboChoice::draw(Runtime::current().random()));
+    Global::COMBO_NUM = ComboChoice::draw(Runtime::current().random());
     mainLoopOff_ = true;
     tesk_->gotoAndStop("stand");
     MouseEventRemove();

@@ -1,13 +1,12 @@
 // The battle's combo chance: earned at the threshold, the wave cleared and frozen, the wind-up, the
-// title cut-in, the game (rengeki for now) with the battle's score, the score taken back and the
-// wave resumed to its end; the way back to the title while the chance runs.
+// title cut-in, the game drawn with the battle's score, the score taken back and the wave resumed to
+// its end; the way back to the title while the chance runs. The games end by themselves at time-up.
 #include <gmock/gmock.h>
 
 #include "BattleFixture.h"
 #include "battle/ComboChoice.h"
 #include "combo/ComboBase.h"
 #include "combo/mc_combo_cutin.h"
-#include "combo/mc_rengeki_object.h"
 #include "core/tables/OtherParam.h"
 #include "core/trophy/TrophyParam.h"
 
@@ -84,17 +83,19 @@ TEST_F(ComboHandOff, TheGameGetsTheBattleScoreAndHandsItBackUncappedThenTheWaveE
     int before = numbers().m_score_num;
     auto game = untilGame();
     ASSERT_NE(game, nullptr);
-    EXPECT_NE(std::dynamic_pointer_cast<mc_rengeki_object>(game), nullptr) << "every chance is rengeki for now";
-    EXPECT_EQ(Global::COMBO_NUM, Global::G_RENGEKI_MODE);
+    const char* kinds[] = {"", "rengeki", "iai", "shingan"};
+    ASSERT_TRUE(Global::COMBO_NUM >= 1 && Global::COMBO_NUM <= 3);
+    EXPECT_EQ(game->kindName(), kinds[Global::COMBO_NUM]);
+    EXPECT_EQ(Global::G_COMOBO_NUMBER, Global::COMBO_NUM);
     EXPECT_EQ(game->ScoreGetter(), before);
     EXPECT_EQ(host()->getChildIndex(*game), host()->getChildIndex(*hero()) + 1);
     EXPECT_EQ(TrophyParam::T_SUCCESS_ARR[TrophyParam::T_FIRST_COMBO_CAHANCE], 1);
-    EXPECT_THAT(traced("combo_start"), ElementsAre("rengeki"));
+    EXPECT_THAT(traced("combo_start"), ElementsAre(game->kindName()));
     ASSERT_TRUE(untilGameEnds(game));
     EXPECT_EQ(numbers().m_score_num, game->ScoreGetter());
     EXPECT_FALSE(host()->getChildByName("black_alpha")->visible);
     EXPECT_EQ(hero()->currentLabel(), "stand");
-    EXPECT_THAT(traced("combo_end"), ElementsAre("rengeki 0 " + std::to_string(game->ScoreGetter())));
+    EXPECT_THAT(traced("combo_end"), ElementsAre(game->kindName() + " 0 " + std::to_string(game->ScoreGetter())));
     EXPECT_EQ(Global::G_MAIN_STATE, Global::G_BOSS_MODE) << "the wave ended with the clearing";
 }
 
@@ -118,7 +119,10 @@ TEST_F(ComboHandOff, AWaveWhoseLastRowLeftPlayDuringTheChanceEndsAfterTheGame) {
 TEST_F(ComboHandOff, ScoreAboveTheCapIsTakenBackAsItIs) {
     Global::G_MIN_SCORE = 9'999'000;
     begin(twoAndAFarOne, 2);
-    OtherParam::COMBO_RENGEKI_PARAM_ARR.setRow(8, {0, 4, 5000, 0});  // a bonus for no kills
+    // A bonus for no kills, whichever game is drawn.
+    OtherParam::COMBO_RENGEKI_PARAM_ARR.setRow(8, {0, 4, 5000, 0});
+    OtherParam::COMBO_IAI_PARAM_ARR.setRow(6, {0, 4, 5000});
+    OtherParam::COMBO_SHINGAN_PARAM_ARR.setRow(8, {0, 4, 5000});
     cutAt({320, 300});
     ticks(1);
     cutAt({320, 200});
@@ -224,8 +228,8 @@ TEST_F(ComboHandOff, LeavingForTheTitleDuringTheCutInEndsTheBattle) {
     EXPECT_TRUE(runUntil(RootScene::TITLE, 30));
 }
 
-// Rengeki sees the flag and leaves first; the battle takes that as the game's end and its main
-// loop, back on, tears the battle down on the next frame.
+// Rengeki sees the flag and leaves first, and the battle's main loop tears down on the next frame;
+// the other games are taken off by the battle itself.
 TEST_F(ComboHandOff, LeavingForTheTitleDuringTheGameEndsTheBattle) {
     begin(twoAndAFarOne, 2);
     cutAt({320, 300});
@@ -235,14 +239,15 @@ TEST_F(ComboHandOff, LeavingForTheTitleDuringTheGameEndsTheBattle) {
     ASSERT_NE(game, nullptr);
     ticks(5);
     Global::G_MENU_BACK_FLAG = true;
-    ticks(1);
+    ticks(2);
     EXPECT_EQ(game->parent(), nullptr);
-    EXPECT_EQ(Global::G_MAIN_STATE, Global::G_ENEMY_MODE);
-    ticks(1);
     EXPECT_EQ(Global::G_MAIN_STATE, GameMain::TornDown);
     EXPECT_FALSE(Global::G_MENU_BACK_FLAG);
     EXPECT_EQ(traced("combo_end").size(), 1u);
-    EXPECT_TRUE(runUntil(RootScene::TITLE, 30));
+    int score = game->ScoreGetter();
+    ASSERT_TRUE(runUntil(RootScene::TITLE, 30));
+    ticks(100);
+    EXPECT_EQ(game->ScoreGetter(), score) << "nothing of the game runs afterwards";
 }
 
 TEST(ComboChoiceDraw, NoChanceOffersTheGameOfTheChanceBefore) {
