@@ -34,6 +34,18 @@ public:
         bytes_ -= it->second.bytes;
         slots_.erase(it);
     }
+    // Drops every value whose key `keep` turns down.
+    template <class Keep>
+    void keepOnly(Keep&& keep) {
+        for (auto it = slots_.begin(); it != slots_.end();) {
+            if (keep(it->first)) {
+                ++it;
+                continue;
+            }
+            bytes_ -= it->second.bytes;
+            it = slots_.erase(it);
+        }
+    }
     std::size_t bytes() const { return bytes_; }
     std::size_t size() const { return slots_.size(); }
     std::size_t maxBytes() const { return maxBytes_; }

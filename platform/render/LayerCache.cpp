@@ -1,6 +1,7 @@
 #include "platform/render/LayerCache.h"
 
 #include <cmath>
+#include <unordered_set>
 
 #include "platform/Shape.h"
 #include "platform/render/CairoSurface.h"
@@ -45,6 +46,12 @@ std::vector<CachedArt> LayerCache::get(const DrawEntry& entry, const Rect& frame
     for (const CachedArt& p : pictures) bytes += std::size_t(p.picture->width()) * std::size_t(p.picture->height()) * 4;
     if (bytes <= MaxBytes / 4) layers_.put(entry.node, Layer{entry, pictures}, bytes);  // a few full screens fit
     return pictures;
+}
+
+void LayerCache::keepOnlyThoseIn(const std::vector<DrawEntry>& list) {
+    std::unordered_set<const DisplayObject*> shown;
+    for (const DrawEntry& entry : list) shown.insert(entry.node);
+    layers_.keepOnly([&](const DisplayObject* node) { return shown.count(node) > 0; });
 }
 
 }  // namespace tesk

@@ -19,6 +19,8 @@ public:
     // The entry's drawing inside `frame` (device pixels), at whole device pixels, to be copied
     // in order; none when it shows nothing there.
     std::vector<CachedArt> get(const DrawEntry& entry, const Rect& frame);
+    // Lets go of the layers of nodes the frame no longer shows, and what they hold.
+    void keepOnlyThoseIn(const std::vector<DrawEntry>& list);
     std::size_t bytes() const { return layers_.bytes(); }
 
 private:

@@ -19,6 +19,7 @@ void Renderer::draw(const Stage& stage) {
                         : DamageRegion::between(last_, list, width(), height());
     whole_ = false;
     if (!repainted_.empty()) paint(list);
+    caches_.layers.keepOnlyThoseIn(list);
     last_ = std::move(list);
 }
 
