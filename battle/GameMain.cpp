@@ -193,7 +193,7 @@ void GameMain::funcGameCheck() {
     if (m_bComboStart) {
         if (tesk_) tesk_->gotoAndPlay("skill");
         Global::G_MAIN_STATE = Global::G_COMBO_MODE;
-        show(scene(), "black_alpha", true);
+        showChild("black_alpha", true);
         m_bComboStart = false;
     }
     if (Global::G_MENU_BACK_FLAG) {

@@ -19,12 +19,6 @@
 
 namespace tesk {
 
-namespace {
-void show(Container& host, const char* name, bool on) {
-    if (auto c = host.getChildByName(name)) c->visible = on;
-}
-}  // namespace
-
 void GameMain::ComboChanceChk() {
     if (rules_.m_enemy_num > 0 && rules_.m_combo_num >= Global::G_COMBO_START_NUM && !m_bComboflagInit)
         m_bComboflag = m_bComboflagInit = true;
@@ -143,7 +137,7 @@ void GameMain::ComboRemove() {
     rules_.m_score_num = comboScore();
     m_mAllUiDraw->ScoreDraw(rules_.m_score_num);
     m_mCombo.reset();
-    show(scene(), "black_alpha", false);
+    showChild("black_alpha", false);
     m_bComboComp = false;
     if (tesk_) tesk_->gotoAndStop("stand");
     SystemUtility::GcWakeUp();

@@ -6,6 +6,11 @@
 #include <cstdio>
 
 #include "bosses/BossBase.h"
+#include "bosses/ConfrontBase.h"
+#include "bosses/FinishTechnique.h"
+#include "combo/ComboBase.h"
+#include "combo/mc_combo_cutin.h"
+#include "combo/mc_rengeki_object.h"
 #include "enemies/EnemyBase.h"
 #include "hud/CutinBase.h"
 #include "platform/MovieClip.h"
@@ -52,7 +57,7 @@ Point clampToField(Point p) {
 }
 }  // namespace
 
-AutoplayBot::AutoplayBot(Runtime& rt, AutoplayMode mode) : rt_(rt), mode_(std::move(mode)) {}
+AutoplayBot::AutoplayBot(Runtime& rt, AutoplayMode mode) : rt_(rt), mode_(std::move(mode)), confront_(rt.input()), rengeki_(rt.input()) {}
 
 void AutoplayBot::press(Point p) { rt_.input().queue({InputAction::Kind::Press, p.x, p.y}); }
 void AutoplayBot::move(Point p) { rt_.input().queue({InputAction::Kind::Move, p.x, p.y}); }
@@ -176,6 +181,15 @@ void AutoplayBot::play(Container& host) {
         else tap(Centre);
         return;
     }
+    if (playCombo(host)) return;
+    if (auto game = childWhere(host, [](const DisplayObject& n) { return dynamic_cast<const ConfrontBase*>(&n) != nullptr; })) {
+        confront_.step(static_cast<const ConfrontBase&>(*game));
+        return;
+    }
+    if (auto technique = childWhere(host, [](const DisplayObject& n) { return dynamic_cast<const FinishTechnique*>(&n) != nullptr; })) {
+        confront_.step(static_cast<const FinishTechnique&>(*technique));
+        return;
+    }
     // A talk cut-in waits for taps.
     if (childWhere(host, [](const DisplayObject& n) { return dynamic_cast<const CutinBase*>(&n) != nullptr; })) {
         tap(Centre);
@@ -201,6 +215,19 @@ void AutoplayBot::play(Container& host) {
             }
     }
     if (target) startStroke(target);
+}
+
+// A combo chance: its title cut-in waits for a press once it stands still; rengeki is played, the
+// other games are left to run out their clock.
+bool AutoplayBot::playCombo(Container& host) {
+    if (auto cutin = std::dynamic_pointer_cast<MovieClip>(childOfClass(host, "mc_combo_cutin"))) {
+        if (cutin->currentFrame() >= mc_combo_cutin::WaitFrame) tap(*cutin);
+        return true;
+    }
+    auto game = childWhere(host, [](const DisplayObject& n) { return dynamic_cast<const ComboBase*>(&n) != nullptr; });
+    if (!game) return false;
+    if (auto* rengeki = dynamic_cast<const mc_rengeki_object*>(game.get())) rengeki_.step(*rengeki);
+    return true;
 }
 
 // The live member nearest the hero within the field.

@@ -3,7 +3,7 @@
 // tree as the last tick left it and queues the next tick's presses, moves and releases in stage
 // coordinates: it accepts the terms, chooses its mode on the title, passes the first-play page,
 // cuts the live wave members nearest the hero and the boss whenever it can be cut, taps through
-// talk cut-ins, sets off a technique when the skill button shows one ready, continues while
+// talk cut-ins, plays the combo chances' rengeki, the confrontations and the finishing technique, sets off a technique when the skill button shows one ready, continues while
 // continues remain, taps through the result and the story end, and is done once its run is over
 // and the title is back. After each battle it prints how fast it ran.
 #include <chrono>
@@ -11,6 +11,8 @@
 #include <string>
 
 #include "app/autoplay/AutoplayMode.h"
+#include "app/autoplay/ConfrontPlayer.h"
+#include "app/autoplay/RengekiPlayer.h"
 #include "platform/DisplayObject.h"
 #include "platform/Runtime.h"
 
@@ -35,6 +37,7 @@ private:
     void answerAlert(Container& alert);
     void chooseOnTitle(Container& title);
     void play(Container& host);
+    bool playCombo(Container& host);
     std::shared_ptr<DisplayObject> liveTarget(Container& host, int* count = nullptr) const;
     void startStroke(const std::shared_ptr<DisplayObject>& target);
     void continueStroke();
@@ -47,6 +50,8 @@ private:
 
     Runtime& rt_;
     AutoplayMode mode_;
+    ConfrontPlayer confront_;
+    RengekiPlayer rengeki_;
     Phase phase_ = Phase::BeforeRun;
     int wait_ = 0;  // frames to let pass before the next tap
 

@@ -158,15 +158,17 @@ TEST_F(ConfrontHandOffTest, ALostConfrontationCostsTheBossesPowerAndGoesAgain) {
 }
 
 TEST_F(ConfrontHandOffTest, ALostEarlyStrikeAddsItsOwnDamage) {
-    // Stage 3's boss is stood in: beaten at once, with no confrontation power of its own.
-    enterStage({{1, 3, 0, 5, 100}}, 3);
+    writeBoss(3, {10, 0, 1, 1, 1, 1, 1, 1}, {{3, 0, 1}});  // beaten by one cut
+    toBoss(3);
+    throughCutin();
+    cutBoss();
     ASSERT_TRUE(untilState(Global::G_CONFRONT_MODE, 300));
     ASSERT_TRUE(untilGame());
     auto game = std::dynamic_pointer_cast<mc_confront_early>(battle()->confrontGame());
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(host()->getChildIndex(*game), host()->getChildIndex(*hero()) + 1) << "just above the hero";
     ASSERT_TRUE(until([&] { return battle()->confrontResult() != nullptr; }, 600));
-    EXPECT_EQ(numbers().m_iAllDamage, game->GetDamage());
+    EXPECT_EQ(numbers().m_iAllDamage, boss()->GetDamage() + game->GetDamage()) << "the boss's blow and the strike's own";
     EXPECT_EQ(game->GetDamage(), 67) << "200 x (1 - 6/9), rounded";
     EXPECT_THAT(traced("confront"), ElementsAre("early lost"));
 }

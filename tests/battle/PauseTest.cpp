@@ -95,10 +95,11 @@ TEST_F(PauseTest, AResumeDoesNotReleaseTheWhirlwindEarly) {
 }
 
 TEST_F(PauseTest, TheResultsCountFreezes) {
-    // Stage 3's boss is still stood in: a wave of one skipped row clears the stage at once.
+    // A wave of one skipped row, and a boss of one cut.
+    writeBoss(3, {10, 0, 1, 1, 1, 1, 1, 1}, {{3, 0, 1}});
     enterStage({{1, 3, 0, 1, 100}}, 3);
     startWave();
-    for (int i = 0; i < 40 && !onHost<mc_result_object>(); ++i) ticks(1);
+    beatBoss();
     auto result = onHost<mc_result_object>();
     ASSERT_NE(result, nullptr);
     tap(320, 480);  // skips the intro to the count

@@ -18,7 +18,6 @@ protected:
 TEST_F(StageEndTest, AContinueAtTheBossStartsFromTheCountdownWithTheSavedBossLife) {
     Global::G_GAMEOVER_STATE = Global::G_BOSS_MODE;
     Global::G_CONTINUE_BOSS_LIFE_PER = 40.0 / 120 * 100;
-    // Stage 3's boss is still stood in.
     enterStage({{0, 2, 20, 1, 100}}, 3);
     EXPECT_EQ(numbers().m_enemy_num, 0);
     EXPECT_EQ(Global::G_MAIN_STATE, Global::G_START_MODE);
@@ -26,7 +25,9 @@ TEST_F(StageEndTest, AContinueAtTheBossStartsFromTheCountdownWithTheSavedBossLif
     ticks(1);
     ASSERT_FALSE(sound.records().empty());
     EXPECT_EQ(sound.records().front().sound, "bg_2") << "the boss's music";
-    ASSERT_TRUE(untilState(Global::G_FINISH_MODE, 200)) << "the countdown leads to the boss, stood in";
+    ASSERT_TRUE(untilState(Global::G_BOSS_MODE, 200)) << "the countdown leads to the boss";
+    ticks(1);
+    ASSERT_NE(boss(), nullptr);
     EXPECT_THAT(traced("battle"), ::testing::IsSupersetOf({"start", "boss"}));
     EXPECT_TRUE(traced("spawn").empty()) << "no wave";
 }
@@ -74,7 +75,7 @@ TEST_F(StageEndTest, LeavingForTheTitleFromEachSituationRecordsNothing) {
          }},
         {"the result overlay", [this] {
              startWave();
-             for (int i = 0; i < 40 && !onHost<mc_result_object>(); ++i) ticks(1);
+             beatBoss();
              ASSERT_NE(onHost<mc_result_object>(), nullptr);
          }},
         {"the game-over overlay", [this] {
@@ -89,8 +90,10 @@ TEST_F(StageEndTest, LeavingForTheTitleFromEachSituationRecordsNothing) {
         bool fall = std::string(c.situation) == "the game-over overlay";
         Global::G_EASY_HIGHSCORE = 0;
         Global::G_EASY_SCORE = 0;
-        // A lone skipped row clears the wave at once; a walker with a fatal blow brings the fall.
-        if (result) enterStage({{1, 3, 0, 1, 100}}, 3);  // its boss stood in
+        // A lone skipped row clears the wave at once (then a boss of one cut); a walker with a fatal blow
+        // brings the fall.
+        if (result) writeBoss(3, {10, 0, 1, 1, 1, 1, 1, 1}, {{3, 0, 1}});
+        if (result) enterStage({{1, 3, 0, 1, 100}}, 3);
         else if (fall) enterStage({{2, 8, 1, 1, 100}});
         else enterStage({{0, 2, 20, 1, 50}, {0, 12, 20, 120, 50}});
         c.reach();

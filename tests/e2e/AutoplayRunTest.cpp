@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(AutoplayRunTest, FromFreshSavesItClearsStageOneAndMovesOnToStageTwo) {
-    Run r = tesk("first", "--autoplay --frames 4500");
+    Run r = tesk("first", "--autoplay --frames 5600");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_THAT(r.values("stage"), ElementsAre("1 Easy story", "2 Easy story"));
     EXPECT_THAT(r.values("answer"), ::testing::Contains("terms policy")) << "the terms accepted on the way";
@@ -79,7 +79,10 @@ TEST_F(AutoplayRunTest, TheSameSeedGivesTheSameRun) {
 TEST_F(AutoplayRunTest, StoryOnEasyIsPlayedFromStageOneToFiveAndTheRunEndsByItself) {
     Run r = tesk("story", "--autoplay=story:Easy");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_THAT(r.values("stage"),
+    // A continue after a fall enters the same stage again.
+    auto stages = r.values("stage");
+    stages.erase(std::unique(stages.begin(), stages.end()), stages.end());
+    EXPECT_THAT(stages,
                 ElementsAre("1 Easy story", "2 Easy story", "3 Easy story", "4 Easy story", "5 Easy story"));
     auto roots = r.values("root");
     ASSERT_GE(roots.size(), 2u);
