@@ -140,6 +140,8 @@ void ComboBase::waitDon(std::shared_ptr<MovieClip> don, std::function<void()> th
 }
 
 void ComboBase::leaveHost(const char* trainingLabel) {
+    // The host may drop its last hold on the game as it leaves; the clean-up below still needs it.
+    auto keep = weak_from_this().lock();
     auto holder = host_.lock();
     if (training() && trainingLabel)
         if (auto scene = std::dynamic_pointer_cast<MovieClip>(holder)) scene->gotoAndPlay(trainingLabel);
