@@ -25,6 +25,9 @@ struct SdlWindow::Sdl {
     bool stretched = false;
     SDL_Rect windowed{};
     bool showAgain = true;  // the window lost what it showed (first shown, exposed, resized)
+    // SDL's software renderer draws into the window's own surface, which keeps its pixels from
+    // one present to the next; a GL back buffer does not.
+    bool keepsPicture = false;
     std::chrono::steady_clock::time_point nextFrame = std::chrono::steady_clock::now();
 
     ~Sdl() {
@@ -89,6 +92,8 @@ SdlWindow::SdlWindow(Runtime& runtime, int deviceWidth, int deviceHeight, const 
     if (!sdl_->window) sdlFailed("cannot open the window");
     sdl_->renderer = cheapestRenderer(sdl_->window);
     if (!sdl_->renderer) sdlFailed("cannot draw in the window");
+    SDL_RendererInfo info;
+    sdl_->keepsPicture = SDL_GetRendererInfo(sdl_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     sdl_->texture = SDL_CreateTexture(sdl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                       renderer_.width(), renderer_.height());
@@ -188,15 +193,23 @@ void SdlWindow::present() {
                           frame.width() * 4);
     }
     if (renderer_.repainted().empty() && !sdl_->showAgain) return;
-    sdl_->showAgain = false;
     int ow = 1, oh = 1;
     SDL_GetRendererOutputSize(sdl_->renderer, &ow, &oh);
     Fit shown = Fit::showAll(frame.width(), frame.height(), ow, oh);
     SDL_Rect dst{int(std::lround(shown.offsetX)), int(std::lround(shown.offsetY)),
                  int(std::lround(frame.width() * shown.scale)), int(std::lround(frame.height() * shown.scale))};
-    SDL_SetRenderDrawColor(sdl_->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_->renderer);
-    SDL_RenderCopy(sdl_->renderer, sdl_->texture, nullptr, &dst);
+    if (sdl_->keepsPicture && !sdl_->showAgain && dst.w == frame.width() && dst.h == frame.height()) {
+        // Shown pixel for pixel on what the window still has: only the changed boxes are copied.
+        for (const PixelBox& b : renderer_.repainted().boxes()) {
+            SDL_Rect from{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}, to{dst.x + b.x0, dst.y + b.y0, from.w, from.h};
+            SDL_RenderCopy(sdl_->renderer, sdl_->texture, &from, &to);
+        }
+    } else {
+        SDL_SetRenderDrawColor(sdl_->renderer, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_->renderer);
+        SDL_RenderCopy(sdl_->renderer, sdl_->texture, nullptr, &dst);
+    }
+    sdl_->showAgain = false;
     SDL_RenderPresent(sdl_->renderer);
 }
 

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -222,6 +223,58 @@ TEST_F(WindowTest, FullScreenWithoutAWindowManagerShowsTheWholeStage) {
     centre = pressAt(360, 640);
     EXPECT_NEAR(centre.x, 320, 1e-6);
     EXPECT_NEAR(centre.y, 480, 1e-6);
+}
+
+// Where the window keeps what it showed, a frame after the first copies only what changed: X
+// must show each change where it is, and what did not change must stay as it was.
+TEST_F(WindowTest, WhatChangedShowsWhereItIsAndTheRestStays) {
+    auto red = std::make_shared<Shape>();
+    red->graphics.beginFill(0xff0000);
+    red->graphics.drawRect(0, 0, 640, 960);
+    stage().addChild(red);
+    auto blue = std::make_shared<Shape>();
+    blue->graphics.beginFill(0x0000ff);
+    blue->graphics.drawRect(0, 0, 40, 40);
+    window = std::make_unique<SdlWindow>(*rt, 720, 1280, "tesk test");
+    SDL_Window* sdlWindow = SDL_GetWindowFromID(window->windowId());
+    XWindowView x(sdlWindow);
+    ASSERT_TRUE(x.valid());
+    // 800 x 1280 shows the device screen pixel for pixel from x 40, the stage at 1.125 from y 100.
+    window->setWindowSize(800, 1280);
+    for (int i = 0; i < 100 && x.size() != std::pair(800, 1280); ++i) {
+        SDL_Delay(10);
+        window->pumpEvents();
+        window->present();
+    }
+    ASSERT_EQ(x.size(), std::pair(800, 1280));
+    window->pumpEvents();
+    window->present();
+    auto at = [&](double stageX, double stageY) { return x.pixel(int(40 + stageX * 1.125), int(100 + stageY * 1.125)); };
+    ASSERT_EQ(at(120, 120), 0xff0000ul);
+
+    struct Step {
+        const char* what;
+        bool shown;
+        double x, y;
+    };
+    const Step steps[] = {{"appears", true, 100, 100}, {"moves", true, 400, 500}, {"moves again", true, 380, 520},
+                          {"goes", false, 380, 520}};
+    Point before{-1, -1};
+    for (const Step& step : steps) {
+        if (step.shown && !blue->parent()) stage().addChild(blue);
+        if (!step.shown) stage().removeChild(*blue);
+        blue->x = step.x;
+        blue->y = step.y;
+        window->present();
+        EXPECT_EQ(at(step.x + 20, step.y + 20), step.shown ? 0xfful : 0xff0000ul) << step.what;
+        EXPECT_EQ(at(step.x + 2, step.y + 2), step.shown ? 0xfful : 0xff0000ul) << step.what << ": its corner";
+        if (before.x >= 0 && std::abs(before.x - step.x) > 40) {
+            EXPECT_EQ(at(before.x + 20, before.y + 20), 0xff0000ul) << step.what << ": where it was";
+        }
+        EXPECT_EQ(at(600, 900), 0xff0000ul) << step.what << ": far from it";
+        EXPECT_EQ(x.pixel(20, 640), 0ul) << step.what << ": beside the device screen";
+        before = {step.x, step.y};
+    }
 }
 
 TEST_F(WindowTest, BackKeysFocusAndClosing) {
