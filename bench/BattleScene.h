@@ -47,6 +47,10 @@ struct BattleScene {
         ui[Global::G_COMBO_TEXT] = host->getChildByName("combo");
         battle = std::make_unique<GameMain>(*host, ui, host->getChildByName("tesk_target"), mixedWave());
         Global::G_MAIN_STATE = Global::G_ENEMY_MODE;  // past the countdown
+        // What the game has hidden by then: the host's boot hides its markers and the dark covers,
+        // the countdown's start the loading cover. Left up, the covers hide the whole battle.
+        for (const char* hidden : {"tesk_target", "dammy", "combo", "black_alpha", "black_alpha_max", "black_out"})
+            if (auto c = host->getChildByName(hidden)) c->visible = false;
     }
     ~BattleScene() {
         battle.reset();

@@ -223,7 +223,7 @@ void BM_GameBattleFrame(benchmark::State& state) {
     Renderer renderer(DeviceW, DeviceH);
     renderer.draw(rt.stage());
     frameAgainstBlit(
-        state, "the game's own battle", 0,
+        state, "the game's own battle", 3,
         [&] {
             if (run.rebuildDue()) run.rebuild();
             run.tick();
