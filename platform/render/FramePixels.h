@@ -6,6 +6,7 @@
 #include <pixman.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/BitmapData.h"
@@ -22,14 +23,23 @@ public:
     FramePixels(const FramePixels&) = delete;
     FramePixels& operator=(const FramePixels&) = delete;
 
-    // The picture with its top-left corner at (left, top) in frame pixels, over what is there
-    // with its alpha scaled by `alpha` (copied outright when it is opaque and alpha is 1).
-    void copy(const BitmapData& picture, int left, int top, double alpha);
+    struct Copy {
+        std::shared_ptr<const BitmapData> picture;
+        int left, top;  // of its top-left corner, in frame pixels
+        double alpha;   // scales its own
+    };
+    // Each picture in order over what is there (copied outright when it is opaque and its alpha
+    // is 1). What an opaque copy covers is left out of the copies under it: it would overwrite
+    // them anyway.
+    void copyInOrder(const std::vector<Copy>& copies);
     // Opaque black everywhere but `keep` (frame pixels).
     void clearAround(const Rect* keep);
 
 private:
+    void copy(const Copy& c, pixman_region32_t* visible);
+
     pixman_image_t* image_;
+    pixman_region32_t boxes_;
     int width_, height_;
 };
 

@@ -28,15 +28,17 @@ void Renderer::paint(const std::vector<DrawEntry>& list) {
     std::optional<Rect> keep = opaqueBase(list);
     out.clearAround(keep ? &*keep : nullptr);
     Rect whole{0, 0, double(width()), double(height())};
+    std::vector<FramePixels::Copy> copies;
     for (const DrawEntry& entry : list) {
         if (entry.reach && !repainted_.touches(*entry.reach)) continue;
         if (entry.kept && onlyScalesAlpha(entry.transform))
-            out.copy(*entry.kept->picture, int(entry.kept->left), int(entry.kept->top),
-                     std::min(1.0, entry.transform.alphaMultiplier));
+            copies.push_back({entry.kept->picture, int(entry.kept->left), int(entry.kept->top),
+                              std::min(1.0, entry.transform.alphaMultiplier)});
         else
             for (const CachedArt& drawn : caches_.layers.get(entry, whole))
-                out.copy(*drawn.picture, int(drawn.left), int(drawn.top), 1);
+                copies.push_back({drawn.picture, int(drawn.left), int(drawn.top), 1});
     }
+    out.copyInOrder(copies);
 }
 
 bool Renderer::writePng(const std::string& path, std::string& error) const {

@@ -311,5 +311,45 @@ TEST_F(Repaint, AKeptPictureShowsEveryChangeToItsPixels) {
     }
 }
 
+
+// A frame is made of copies in order; an opaque one hides what is under it, so that is left out,
+// but nothing above it, nothing beside it, and nothing under a copy that lets it show through.
+TEST_F(Repaint, AnOpaqueCopyHidesOnlyWhatIsUnderIt) {
+    // The stage shows at 1.125 from device y 100: stage (x, y) is device (x * 1.125, 100 + y * 1.125).
+    auto red = std::make_shared<Shape>();
+    red->graphics.beginFill(0xff0000);
+    red->graphics.drawRect(0, 0, 640, 960);
+    stage().addChild(red);
+    auto solid = [&](double x, std::uint32_t colour, double alpha) {
+        auto b = std::make_shared<Bitmap>(std::make_shared<BitmapData>(80, 80, colour));
+        b->x = x, b->y = 100, b->alpha = alpha;
+        stage().addChild(b);
+        return b;
+    };
+    solid(0, 0xff00ff00, 1);    // opaque green
+    solid(200, 0xff00ff00, 0.5);  // opaque green at half alpha: red shows through
+    solid(400, 0x00000000, 1);  // clear: red shows through
+    auto blue = std::make_shared<Shape>();  // over them all, half blue
+    blue->graphics.beginFill(0x0000ff, 0.5);
+    blue->graphics.drawRect(0, 150, 640, 60);
+    stage().addChild(blue);
+    Renderer renderer(720, 1280);
+    for (int frame = 0; frame < 3; ++frame) {  // drawn in place, then kept, then copied again
+        if (frame == 2) renderer.repaintAll();
+        renderer.draw(stage());
+        auto at = [&](double x, double y) { return renderer.frame().getPixel32(int(x * 1.125), int(100 + y * 1.125)); };
+        EXPECT_EQ(at(40, 120), 0xff00ff00u) << "frame " << frame << ": opaque over red";
+        auto channel = [](std::uint32_t p, int shift) { return int(p >> shift & 0xff); };
+        std::uint32_t underBlue = at(40, 165), halfGreen = at(240, 120);
+        EXPECT_NEAR(channel(underBlue, 0), 0x80, 2) << "frame " << frame << ": the blue above the opaque copy";
+        EXPECT_NEAR(channel(underBlue, 8), 0x7f, 2) << "frame " << frame << ": the opaque copy under the blue";
+        EXPECT_EQ(channel(underBlue, 16), 0) << "frame " << frame << ": no red under the opaque copy";
+        EXPECT_NEAR(channel(halfGreen, 16), 0x7f, 2) << "frame " << frame << ": red under half green";
+        EXPECT_NEAR(channel(halfGreen, 8), 0x80, 2) << "frame " << frame << ": half green over red";
+        EXPECT_EQ(at(440, 120), Red) << "frame " << frame << ": a clear copy over red";
+        EXPECT_EQ(at(120, 120), Red) << "frame " << frame << ": beside the opaque copy";
+    }
+}
+
 }  // namespace
 }  // namespace tesk
