@@ -18,11 +18,21 @@ namespace {
 
 // Stage units; the page scales them up.
 constexpr double Margin = 8, Gap = 4;
-constexpr double CellWidth = 100, ArtHeight = 84, CaptionHeight = 14;
-constexpr double CellHeight = ArtHeight + CaptionHeight;
+constexpr double CaptionHeight = 14;
 constexpr double HeaderHeight = 20;
 constexpr double MaxUpscale = 3;
-constexpr int Columns = static_cast<int>((Stage::Width - 2 * Margin + Gap) / (CellWidth + Gap));
+
+// Six cells a row; clips larger than a third of the stage (bosses, screens) get larger cells.
+struct Cell {
+    double width, artHeight;
+    double height() const { return artHeight + CaptionHeight; }
+    int columns() const { return static_cast<int>((Stage::Width - 2 * Margin + Gap) / (width + Gap)); }
+};
+constexpr Cell SmallCell{100, 84}, LargeCell{152, 150};
+
+Cell cellFor(const std::optional<Rect>& bounds) {
+    return bounds && (bounds->width > Stage::Width / 3 || bounds->height > Stage::Height / 3) ? LargeCell : SmallCell;
+}
 
 // The frame, with each timeline child where playing since its span began would have put it.
 void showFrame(MovieClip& clip, int frame) {
@@ -48,17 +58,17 @@ std::shared_ptr<TextNode> text(const std::string& s, Rect box, double size, Rgba
 }
 
 // A checker board, so that light, dark and see-through art all show.
-std::shared_ptr<Shape> backdrop(double x, double y) {
+std::shared_ptr<Shape> backdrop(double x, double y, const Cell& cell) {
     auto s = std::make_shared<Shape>();
     auto& g = s->graphics;
     g.beginFill(0x8c8c8c);
-    g.drawRect(x, y, CellWidth, ArtHeight);
+    g.drawRect(x, y, cell.width, cell.artHeight);
     g.beginFill(0x747474);
     constexpr double Square = 12;
-    for (double sy = 0; sy < ArtHeight; sy += Square)
-        for (double sx = 0; sx < CellWidth; sx += Square)
+    for (double sy = 0; sy < cell.artHeight; sy += Square)
+        for (double sx = 0; sx < cell.width; sx += Square)
             if (static_cast<int>(sx / Square + sy / Square) % 2)
-                g.drawRect(x + sx, y + sy, std::min(Square, CellWidth - sx), std::min(Square, ArtHeight - sy));
+                g.drawRect(x + sx, y + sy, std::min(Square, cell.width - sx), std::min(Square, cell.artHeight - sy));
     g.endFill();
     return s;
 }
@@ -132,7 +142,9 @@ private:
 
 void drawClip(Pages& pages, const ClipDefinition& def, const std::vector<int>& frames) {
     auto bounds = boundsOver(def.name, frames);
-    int rows = (static_cast<int>(frames.size()) + Columns - 1) / Columns;
+    Cell cell = cellFor(bounds);
+    int columns = cell.columns();
+    int rows = (static_cast<int>(frames.size()) + columns - 1) / columns;
     auto header = [&](bool continued) {
         std::string info = std::to_string(def.frames) + (def.frames == 1 ? " frame" : " frames");
         if (bounds)
@@ -147,35 +159,35 @@ void drawClip(Pages& pages, const ClipDefinition& def, const std::vector<int>& f
         pages.down(HeaderHeight);
     };
     // A short clip stays whole on one page; a long one starts where there is room for two rows.
-    pages.need(HeaderHeight + std::min(rows, 2) * (CellHeight + Gap));
+    pages.need(HeaderHeight + std::min(rows, 2) * (cell.height() + Gap));
     header(false);
     double scale = 1, offsetX = 0, offsetY = 0;
     if (bounds) {
-        scale = std::min({CellWidth / bounds->width, ArtHeight / bounds->height, MaxUpscale});
-        offsetX = (CellWidth - bounds->width * scale) / 2 - bounds->x * scale;
-        offsetY = (ArtHeight - bounds->height * scale) / 2 - bounds->y * scale;
+        scale = std::min({cell.width / bounds->width, cell.artHeight / bounds->height, MaxUpscale});
+        offsetX = (cell.width - bounds->width * scale) / 2 - bounds->x * scale;
+        offsetY = (cell.artHeight - bounds->height * scale) / 2 - bounds->y * scale;
     }
     for (int row = 0; row < rows; ++row) {
-        if (pages.y() + CellHeight > Stage::Height - Margin) {
-            pages.need(CellHeight + HeaderHeight);
+        if (pages.y() + cell.height() > Stage::Height - Margin) {
+            pages.need(cell.height() + HeaderHeight);
             header(true);
         }
-        for (int col = 0; col < Columns; ++col) {
-            std::size_t i = static_cast<std::size_t>(row * Columns + col);
+        for (int col = 0; col < columns; ++col) {
+            std::size_t i = static_cast<std::size_t>(row * columns + col);
             if (i >= frames.size()) break;
-            double x = Margin + col * (CellWidth + Gap), y = pages.y();
-            pages.add(backdrop(x, y));
+            double x = Margin + col * (cell.width + Gap), y = pages.y();
+            pages.add(backdrop(x, y, cell));
             auto clip = std::make_shared<MovieClip>(def.name);
             showFrame(*clip, frames[i]);
             clip->scaleX = clip->scaleY = scale;
             clip->x = x + offsetX;
             clip->y = y + offsetY;
-            clip->mask.rect = Rect{(x - clip->x) / scale, (y - clip->y) / scale, CellWidth / scale, ArtHeight / scale};
+            clip->mask.rect = Rect{(x - clip->x) / scale, (y - clip->y) / scale, cell.width / scale, cell.artHeight / scale};
             pages.add(clip);
-            pages.add(text(caption(def, frames[i]), {x, y + ArtHeight, CellWidth, CaptionHeight}, 10, {1, 1, 1, 1},
+            pages.add(text(caption(def, frames[i]), {x, y + cell.artHeight, cell.width, CaptionHeight}, 10, {1, 1, 1, 1},
                            "center"));
         }
-        pages.down(CellHeight + Gap);
+        pages.down(cell.height() + Gap);
     }
     pages.down(Gap);
 }
