@@ -28,7 +28,8 @@ const char* const UsageText =
     "  --out DIR      where screenshots are written (frame_000001.png, ...)\n"
     "  --service URL  the companion service (https://host[:port]); without it none is used\n"
     "  --service-ca FILE  trust this certificate (PEM) for HTTPS instead of the system's\n"
-    "  --autoplay[=MODE]  a bot plays: story:Easy (the default), story:Normal, story:Hard or endless;\n"
+    "  --autoplay[=MODE]  a bot plays: story:Easy (the default), story:Normal, story:Hard, endless,\n"
+    "                 training:rengeki, training:iai or training:shingan;\n"
     "                 headless without --frames, the run ends when it has played its mode\n";
 
 namespace {

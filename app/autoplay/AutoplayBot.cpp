@@ -10,7 +10,9 @@
 #include "bosses/FinishTechnique.h"
 #include "combo/ComboBase.h"
 #include "combo/mc_combo_cutin.h"
+#include "combo/mc_iai_object.h"
 #include "combo/mc_rengeki_object.h"
+#include "combo/mc_shingan_object.h"
 #include "enemies/EnemyBase.h"
 #include "hud/CutinBase.h"
 #include "platform/MovieClip.h"
@@ -57,7 +59,8 @@ Point clampToField(Point p) {
 }
 }  // namespace
 
-AutoplayBot::AutoplayBot(Runtime& rt, AutoplayMode mode) : rt_(rt), mode_(std::move(mode)), confront_(rt.input()), rengeki_(rt.input()) {}
+AutoplayBot::AutoplayBot(Runtime& rt, AutoplayMode mode) : rt_(rt), mode_(std::move(mode)), confront_(rt.input()), rengeki_(rt.input()), iai_(rt.input()),
+      shingan_(rt.input()) {}
 
 void AutoplayBot::press(Point p) { rt_.input().queue({InputAction::Kind::Press, p.x, p.y}); }
 void AutoplayBot::move(Point p) { rt_.input().queue({InputAction::Kind::Move, p.x, p.y}); }
@@ -111,6 +114,10 @@ void AutoplayBot::step() {
         tap(Centre);
         return;
     }
+    if (auto scene = std::dynamic_pointer_cast<Container>(childOfClass(*root, "mc_treaning_object"))) {
+        playTraining(*root, *scene);
+        return;
+    }
     if (host) play(*host);
 }
 
@@ -155,15 +162,22 @@ void AutoplayBot::chooseOnTitle(Container& title) {
         phase_ = Phase::Done;
         return;
     }
-    bool story = mode_.kind == AutoplayMode::Kind::Story;
-    if (auto dialog = std::dynamic_pointer_cast<Container>(childOfClass(title, story ? "mc_story_dialog" : "mc_endless_dialog"))) {
-        if (auto button = dialog->getChildByName(story ? mode_.difficultyButton : "text_1")) tap(*button);
+    struct Choice {
+        const char* titleButton;
+        const char* dialog;
+        std::string dialogButton;
+    };
+    Choice choice = mode_.kind == AutoplayMode::Kind::Story      ? Choice{"story_btn", "mc_story_dialog", mode_.difficultyButton}
+                    : mode_.kind == AutoplayMode::Kind::Training ? Choice{"treaning_btn", "mc_treaning_dialog", mode_.trainingButton()}
+                                                                 : Choice{"endless_btn", "mc_endless_dialog", "text_1"};
+    if (auto dialog = std::dynamic_pointer_cast<Container>(childOfClass(title, choice.dialog))) {
+        if (auto button = dialog->getChildByName(choice.dialogButton)) tap(*button);
         wait_ = TitlePause;
         return;
     }
     auto* clip = dynamic_cast<MovieClip*>(&title);
     if (clip && clip->currentFrame() < clip->totalFrames()) return;  // its buttons come in first
-    if (auto button = title.getChildByName(story ? "story_btn" : "endless_btn")) tap(*button);
+    if (auto button = title.getChildByName(choice.titleButton)) tap(*button);
     wait_ = TitlePause;
 }
 
@@ -217,8 +231,7 @@ void AutoplayBot::play(Container& host) {
     if (target) startStroke(target);
 }
 
-// A combo chance: its title cut-in waits for a press once it stands still; rengeki is played, the
-// other games are left to run out their clock.
+// A combo chance: its title cut-in waits for a press once it stands still; then its game is played.
 bool AutoplayBot::playCombo(Container& host) {
     if (auto cutin = std::dynamic_pointer_cast<MovieClip>(childOfClass(host, "mc_combo_cutin"))) {
         if (cutin->currentFrame() >= mc_combo_cutin::WaitFrame) tap(*cutin);
@@ -227,7 +240,31 @@ bool AutoplayBot::playCombo(Container& host) {
     auto game = childWhere(host, [](const DisplayObject& n) { return dynamic_cast<const ComboBase*>(&n) != nullptr; });
     if (!game) return false;
     if (auto* rengeki = dynamic_cast<const mc_rengeki_object*>(game.get())) rengeki_.step(*rengeki);
+    else if (auto iai = std::dynamic_pointer_cast<const mc_iai_object>(game)) iai_.step(iai);
+    else if (auto shingan = std::dynamic_pointer_cast<const mc_shingan_object>(game)) shingan_.step(shingan);
     return true;
+}
+
+// Training: the games are played one after another; once TrainingRounds have ended and the next
+// one runs (the menu button is locked until then), the bot leaves through the pause menu.
+void AutoplayBot::playTraining(MovieClip& root, Container& scene) {
+    phase_ = Phase::InRun;
+    auto game = childWhere(scene, [](const DisplayObject& n) { return dynamic_cast<const ComboBase*>(&n) != nullptr; });
+    if (game && game != trainingGame_.lock()) {
+        trainingGame_ = game;
+        ++trainingGames_;
+    }
+    if (trainingGames_ > TrainingRounds) {
+        if (auto menu = std::dynamic_pointer_cast<Container>(childOfClass(root, "mc_menu_object"))) {
+            if (auto back = menu->getChildByName("Btn_4")) tap(*back);
+            return;
+        }
+        if (auto button = scene.getChildByName("menu"); button && game) {
+            tap(*button);
+            return;
+        }
+    }
+    playCombo(scene);
 }
 
 // The live member nearest the hero within the field.

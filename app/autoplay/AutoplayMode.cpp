@@ -4,6 +4,12 @@
 
 namespace tesk {
 
+namespace {
+// In the order of the training dialog's buttons.
+const char* const trainingGames[] = {"rengeki", "iai", "shingan"};
+constexpr const char* TrainingPrefix = "training:";
+}  // namespace
+
 AutoplayMode AutoplayMode::parse(const std::string& text) {
     AutoplayMode m;
     if (text.empty() || text == "story:Easy") return m;
@@ -19,16 +25,30 @@ AutoplayMode AutoplayMode::parse(const std::string& text) {
         m.kind = Kind::Endless;
         return m;
     }
-    if (text == "training:rengeki" || text == "training:iai" || text == "training:shingan")
-        throw std::runtime_error("--autoplay cannot play " + text + ": the bot does not play the training games yet");
-    throw std::runtime_error("--autoplay plays story:Easy, story:Normal, story:Hard or endless, not \"" + text + "\"");
+    for (const char* game : trainingGames)
+        if (text == TrainingPrefix + std::string(game)) {
+            m.kind = Kind::Training;
+            m.trainingGame = game;
+            return m;
+        }
+    throw std::runtime_error(
+        "--autoplay plays story:Easy, story:Normal, story:Hard, endless, training:rengeki, training:iai or "
+        "training:shingan, not \"" +
+        text + "\"");
 }
 
 std::string AutoplayMode::name() const {
     if (kind == Kind::Endless) return "endless";
+    if (kind == Kind::Training) return TrainingPrefix + trainingGame;
     if (difficultyButton == "normal") return "story:Normal";
     if (difficultyButton == "hard") return "story:Hard";
     return "story:Easy";
+}
+
+std::string AutoplayMode::trainingButton() const {
+    for (int i = 0; i < 3; ++i)
+        if (trainingGame == trainingGames[i]) return "combo_" + std::to_string(i + 1);
+    return {};
 }
 
 }  // namespace tesk

@@ -1,5 +1,6 @@
 // `tesk --headless --autoplay`: the bot plays from fresh saves through the same input path as a
-// player, stage after stage; the same seed gives the same run; modes it cannot play are refused.
+// player, stage after stage, and each training game; the same seed gives the same run; modes it
+// does not know are refused.
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
@@ -35,6 +36,21 @@ protected:
                 if (line.substr(a + 1, b - a - 1) == subject) v.push_back(b == std::string::npos ? "" : line.substr(b + 1));
             }
             return v;
+        }
+        // The kill counts of the combo games of one kind that ended (`combo_end <game> <kills> <score>`).
+        std::vector<int> comboKills(const std::string& game) const {
+            std::vector<int> kills;
+            for (const auto& v : values("combo_end")) {
+                std::istringstream in(v);
+                std::string name;
+                int k = -1;
+                if (in >> name >> k && name == game) kills.push_back(k);
+            }
+            return kills;
+        }
+        bool comboWon(const std::string& game) const {
+            auto kills = comboKills(game);
+            return std::any_of(kills.begin(), kills.end(), [](int k) { return k > 0; });
         }
     };
     static std::string slurp(const fs::path& p) {
@@ -88,10 +104,27 @@ TEST_F(AutoplayRunTest, StoryOnEasyIsPlayedFromStageOneToFiveAndTheRunEndsByItse
     ASSERT_GE(roots.size(), 2u);
     EXPECT_EQ(roots[roots.size() - 2], "story_end");
     EXPECT_EQ(roots.back(), "title") << "back at the title the bot has played its mode";
+    for (const char* game : {"rengeki", "iai", "shingan"})
+        EXPECT_TRUE(r.comboWon(game)) << "no " << game << " combo chance of the battle scored a kill";
 }
 
-TEST_F(AutoplayRunTest, ModesItCannotPlayAreRefused) {
-    for (const char* mode : {"training:iai", "training:rengeki", "training:shingan", "story:Medium", "arcade"}) {
+TEST_F(AutoplayRunTest, EachTrainingGameIsWonAndTheRunLeavesThroughThePauseMenu) {
+    for (const char* game : {"rengeki", "iai", "shingan"}) {
+        Run r = tesk(std::string("training-") + game, std::string("--autoplay=training:") + game);
+        ASSERT_EQ(r.status, 0) << game << ": " << r.err;
+        // Three games played to their end, and the fourth left through the menu as it begins.
+        EXPECT_EQ(r.values("combo_start").size(), 4u) << game;
+        EXPECT_EQ(r.comboKills(game).size(), 4u) << game;
+        EXPECT_TRUE(r.comboWon(game)) << game << " was never won";
+        auto roots = r.values("root");
+        ASSERT_GE(roots.size(), 3u);
+        EXPECT_THAT(std::vector<std::string>(roots.end() - 3, roots.end()), ElementsAre("treaning", "init", "title"))
+            << game;
+    }
+}
+
+TEST_F(AutoplayRunTest, ModesItDoesNotKnowAreRefused) {
+    for (const char* mode : {"training:kendo", "training", "story:Medium", "arcade"}) {
         Run r = tesk(std::string("refused-") + std::to_string(std::hash<std::string>{}(mode)), std::string("--autoplay=") + mode);
         EXPECT_EQ(r.status, 2) << mode;
         EXPECT_THAT(r.err, HasSubstr(mode));
