@@ -29,8 +29,9 @@ const char* const UsageText =
     "  --service URL  the companion service (https://host[:port]); without it none is used\n"
     "  --service-ca FILE  trust this certificate (PEM) for HTTPS instead of the system's\n"
     "  --autoplay[=MODE]  a bot plays: story:Easy (the default), story:Normal, story:Hard, endless,\n"
-    "                 training:rengeki, training:iai or training:shingan;\n"
-    "                 headless without --frames, the run ends when it has played its mode\n";
+    "                 endless:N (it lets the hero fall on stage N), training:rengeki, training:iai or\n"
+    "                 training:shingan; headless without --frames, the run ends when it has played\n"
+    "                 its mode, with --frames it plays it again till they are out\n";
 
 namespace {
 long long wholeNumber(const std::string& opt, const std::string& v, long long min) {

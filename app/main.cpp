@@ -74,13 +74,15 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<AutoplayBot> bot;
     if (opt.autoplay) bot = std::make_unique<AutoplayBot>(rt, *opt.autoplay);
-    // Headless, a bot's run without --frames ends when it has played its mode.
+    // Headless, a bot's run without --frames ends when it has played its mode; given frames to fill,
+    // it plays its mode again.
     auto botDone = [&] { return bot && bot->done() && opt.headless && !opt.frames; };
 
     // In the window the game runs until it is closed, unless told otherwise.
     long long frames = opt.runFrames();
     while ((frames < 0 || rt.frame() < frames) && !rt.exitRequested() && !rt.trace().failed() && !botDone()) {
         display->beforeTick();
+        if (bot && bot->done() && opt.frames) bot = std::make_unique<AutoplayBot>(rt, *opt.autoplay);
         if (bot) bot->step();
         input.queueFrame(rt.frame() + 1, rt.input());
         rt.tick();

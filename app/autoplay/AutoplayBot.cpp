@@ -209,6 +209,8 @@ void AutoplayBot::play(Container& host) {
         tap(Centre);
         return;
     }
+    // On its last endless stage the bot stands by and lets the hero fall.
+    if (mode_.fallOnStage > 0 && battles_ >= mode_.fallOnStage) return;
     int live = 0;
     auto target = liveTarget(host, &live);
     // The boss is cut through its body while it can be cut.

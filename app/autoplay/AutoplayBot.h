@@ -6,8 +6,9 @@
 // talk cut-ins, plays the combo chances (rengeki, iai, shingan), the confrontations and the
 // finishing technique, sets off a technique when the skill button shows one ready, continues while
 // continues remain, taps through the result and the story end, and is done once its run is over
-// and the title is back. In training it plays TrainingRounds games and leaves through the pause
-// menu's back-to-title. After each battle it prints how fast it ran.
+// and the title is back. On the endless stage it is told to fall on, it stops cutting. In training
+// it plays TrainingRounds games and leaves through the pause menu's back-to-title. After each battle
+// it prints how fast it ran.
 #include <chrono>
 #include <memory>
 #include <string>

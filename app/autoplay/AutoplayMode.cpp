@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/TextNumbers.h"
+
 namespace tesk {
 
 namespace {
@@ -25,6 +27,14 @@ AutoplayMode AutoplayMode::parse(const std::string& text) {
         m.kind = Kind::Endless;
         return m;
     }
+    if (text.starts_with("endless:")) {
+        long long stage = 0;
+        if (!readWholeNumber(text.substr(8), stage) || stage < 1 || stage > 9999)
+            throw std::runtime_error("--autoplay=endless:N takes the stage to fall on, from 1 to 9999, not \"" + text + "\"");
+        m.kind = Kind::Endless;
+        m.fallOnStage = static_cast<int>(stage);
+        return m;
+    }
     for (const char* game : trainingGames)
         if (text == TrainingPrefix + std::string(game)) {
             m.kind = Kind::Training;
@@ -32,13 +42,13 @@ AutoplayMode AutoplayMode::parse(const std::string& text) {
             return m;
         }
     throw std::runtime_error(
-        "--autoplay plays story:Easy, story:Normal, story:Hard, endless, training:rengeki, training:iai or "
+        "--autoplay plays story:Easy, story:Normal, story:Hard, endless, endless:N, training:rengeki, training:iai or "
         "training:shingan, not \"" +
         text + "\"");
 }
 
 std::string AutoplayMode::name() const {
-    if (kind == Kind::Endless) return "endless";
+    if (kind == Kind::Endless) return fallOnStage ? "endless:" + std::to_string(fallOnStage) : "endless";
     if (kind == Kind::Training) return TrainingPrefix + trainingGame;
     if (difficultyButton == "normal") return "story:Normal";
     if (difficultyButton == "hard") return "story:Hard";
