@@ -7,6 +7,33 @@
 
 namespace tesk {
 
+CachedArt trimmed(CachedArt art) {
+    const BitmapData& from = *art.picture;
+    int w = from.width(), h = from.height();
+    auto drawn = [&](int x, int y) { return from.pixels()[std::size_t(y) * std::size_t(w) + std::size_t(x)] >> 24 != 0; };
+    auto rowDrawn = [&](int y) {
+        for (int x = 0; x < w; ++x)
+            if (drawn(x, y)) return true;
+        return false;
+    };
+    auto columnDrawn = [&](int x, int y0, int y1) {
+        for (int y = y0; y < y1; ++y)
+            if (drawn(x, y)) return true;
+        return false;
+    };
+    int y0 = 0, y1 = h;
+    while (y0 < h && !rowDrawn(y0)) ++y0;
+    if (y0 == h) return {std::make_shared<BitmapData>(1, 1), art.left, art.top};
+    while (!rowDrawn(y1 - 1)) --y1;
+    int x0 = 0, x1 = w;
+    while (!columnDrawn(x0, y0, y1)) ++x0;
+    while (!columnDrawn(x1 - 1, y0, y1)) --x1;
+    if (x0 == 0 && y0 == 0 && x1 == w && y1 == h) return art;
+    auto cut = std::make_shared<BitmapData>(x1 - x0, y1 - y0);
+    cut->copyPixels(from, Rect{double(x0), double(y0), double(x1 - x0), double(y1 - y0)}, Point{0, 0});
+    return {std::move(cut), art.left + x0, art.top + y0};
+}
+
 std::optional<CachedArt> ArtCache::get(const std::shared_ptr<const ClipDefinition>& definition,
                                        const std::vector<const ArtItem*>& art, const Matrix& toDevice) {
     std::vector<std::size_t> items;
@@ -33,8 +60,9 @@ std::optional<CachedArt> ArtCache::get(const std::shared_ptr<const ClipDefinitio
     auto picture = drawnPicture(int(left), int(top), int(w), int(h), linear, [&](cairo_t* cr) {
         for (auto* item : art) paintArt(cr, *item, 1);
     });
-    std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
-    return entries_.put(key, Entry{definition, CachedArt{std::move(picture), left, top}}, bytes).art;
+    CachedArt kept = trimmed({std::move(picture), left, top});
+    std::size_t bytes = std::size_t(kept.picture->width()) * std::size_t(kept.picture->height()) * 4;
+    return entries_.put(key, Entry{definition, std::move(kept)}, bytes).art;
 }
 
 }  // namespace tesk

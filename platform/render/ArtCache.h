@@ -19,6 +19,10 @@ struct CachedArt {
     bool operator==(const CachedArt&) const = default;
 };
 
+// The art cut down to the box of its pixels that are not clear (one clear pixel when none is),
+// so that copying it spends nothing on the clear margin its drawing left around it.
+CachedArt trimmed(CachedArt art);
+
 class ArtCache {
 public:
     static constexpr int MaxSide = 2048;  // a full screen of art is kept too

@@ -21,6 +21,17 @@ public:
         it->second.used = ++clock_;
         return &it->second.value;
     }
+    // The first kept value `match` takes (given its key and value), marked as used now; null
+    // when there is none. Looks at every one.
+    template <class Match>
+    Value* findIf(Match&& match) {
+        for (auto& [key, slot] : slots_)
+            if (match(key, slot.value)) {
+                slot.used = ++clock_;
+                return &slot.value;
+            }
+        return nullptr;
+    }
     // Keeps (or replaces) the value, which holds `bytes`, making room first.
     Value& put(const Key& key, Value value, std::size_t bytes) {
         erase(key);

@@ -178,15 +178,4 @@ std::vector<DrawEntry> drawList(const DisplayObject& root, const Matrix& toDevic
     return Builder(masks, caches).list(root, toDevice, ColorTransform{});
 }
 
-std::optional<Rect> opaqueBase(const std::vector<DrawEntry>& list) {
-    if (list.empty()) return std::nullopt;
-    const DrawEntry& first = list.front();
-    if (first.masked || !(first.transform == ColorTransform{})) return std::nullopt;
-    if (first.kept) return first.kept->picture->opaque() ? std::optional(first.kept->area()) : std::nullopt;
-    if (first.content != DrawEntry::Content::Bitmap) return std::nullopt;
-    auto* bitmap = static_cast<const Bitmap*>(first.node);
-    if (!copiesWhole(first.toDevice, *bitmap->bitmapData, bitmap->smoothing, 1)) return std::nullopt;
-    return copiedArea(first.toDevice, *bitmap->bitmapData);
-}
-
 }  // namespace tesk

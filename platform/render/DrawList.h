@@ -66,8 +66,4 @@ MaskNodes masksUnder(const DisplayObject& root);
 std::vector<DrawEntry> drawList(const DisplayObject& root, const Matrix& toDevice, const MaskNodes& masks,
                                 DrawCaches* caches = nullptr);
 
-// The device pixels that the first entry covers with an opaque copy, which therefore need no
-// clearing; nothing when it is anything else.
-std::optional<Rect> opaqueBase(const std::vector<DrawEntry>& list);
-
 }  // namespace tesk

@@ -6,8 +6,7 @@
 namespace tesk {
 
 FramePixels::FramePixels(BitmapData& frame, const std::vector<PixelBox>& boxes)
-    : image_(pixman_image_create_bits(PIXMAN_a8r8g8b8, frame.width(), frame.height(), frame.pixels(), frame.width() * 4)),
-      width_(frame.width()), height_(frame.height()) {
+    : image_(pixman_image_create_bits(PIXMAN_a8r8g8b8, frame.width(), frame.height(), frame.pixels(), frame.width() * 4)) {
     std::vector<pixman_box32_t> clip;
     for (const PixelBox& b : boxes) clip.push_back({b.x0, b.y0, b.x1, b.y1});
     pixman_region32_init_rects(&boxes_, clip.data(), int(clip.size()));
@@ -33,6 +32,7 @@ void FramePixels::copyInOrder(const std::vector<Copy>& copies) {
         pixman_region32_subtract(&visible[i], &visible[i], &covered);
         if (c.alpha >= 1 && c.picture->opaque()) pixman_region32_union(&covered, &covered, &visible[i]);
     }
+    clearOutside(&covered);
     pixman_region32_fini(&covered);
     for (std::size_t i = 0; i < copies.size(); ++i) {
         copy(copies[i], &visible[i]);
@@ -62,22 +62,15 @@ void FramePixels::copy(const Copy& c, pixman_region32_t* visible) {
     pixman_image_unref(source);
 }
 
-void FramePixels::clearAround(const Rect* keep) {
-    std::vector<pixman_box32_t> boxes;
-    if (!keep) {
-        boxes.push_back({0, 0, width_, height_});
-    } else {
-        int x0 = std::clamp(int(keep->x), 0, width_), x1 = std::clamp(int(keep->right()), x0, width_);
-        int y0 = std::clamp(int(keep->y), 0, height_), y1 = std::clamp(int(keep->bottom()), y0, height_);
-        boxes.push_back({0, 0, width_, y0});
-        boxes.push_back({0, y0, x0, y1});
-        boxes.push_back({x1, y0, width_, y1});
-        boxes.push_back({0, y1, width_, height_});
-    }
-    std::erase_if(boxes, [](const pixman_box32_t& b) { return b.x2 <= b.x1 || b.y2 <= b.y1; });
+void FramePixels::clearOutside(pixman_region32_t* covered) {
+    pixman_region32_t bare;
+    pixman_region32_init(&bare);
+    pixman_region32_subtract(&bare, &boxes_, covered);
+    int count = 0;
+    pixman_box32_t* boxes = pixman_region32_rectangles(&bare, &count);
     pixman_color_t black{0, 0, 0, 0xffff};
-    // Cut to the clip region.
-    if (!boxes.empty()) pixman_image_fill_boxes(PIXMAN_OP_SRC, image_, &black, int(boxes.size()), boxes.data());
+    if (count > 0) pixman_image_fill_boxes(PIXMAN_OP_SRC, image_, &black, count, boxes);
+    pixman_region32_fini(&bare);
 }
 
 }  // namespace tesk

@@ -1,6 +1,6 @@
 #pragma once
 // The frame's pixels written straight through pixman, inside the repainted boxes only: copies
-// of kept pictures and the clear. Cairo's path costs more per call. Cairo's image surfaces keep
+// of kept pictures over opaque black. Cairo's path costs more per call. Cairo's image surfaces keep
 // nothing of the pixels between calls, so the two may take turns on one frame. Internal to the
 // renderer.
 #include <pixman.h>
@@ -28,19 +28,18 @@ public:
         int left, top;  // of its top-left corner, in frame pixels
         double alpha;   // scales its own
     };
-    // Each picture in order over what is there (copied outright when it is opaque and its alpha
-    // is 1). What an opaque copy covers is left out of the copies under it: it would overwrite
-    // them anyway.
+    // Each picture in order over opaque black (copied outright when it is opaque and its alpha
+    // is 1). What an opaque copy covers is left out of the black and of the copies under it: it
+    // would overwrite them anyway.
     void copyInOrder(const std::vector<Copy>& copies);
-    // Opaque black everywhere but `keep` (frame pixels).
-    void clearAround(const Rect* keep);
 
 private:
     void copy(const Copy& c, pixman_region32_t* visible);
+    // Opaque black in the boxes but outside `covered`.
+    void clearOutside(pixman_region32_t* covered);
 
     pixman_image_t* image_;
     pixman_region32_t boxes_;
-    int width_, height_;
 };
 
 }  // namespace tesk

@@ -19,8 +19,14 @@ std::vector<CachedArt> itemPictures(const DrawEntry& entry, const Rect& frame) {
     std::vector<CachedArt> pictures;
     double alpha = std::min(1.0, entry.transform.alphaMultiplier);
     for (const GraphicsItem& item : static_cast<const Shape*>(entry.node)->graphics.items())
-        if (auto drawn = graphicsItemPicture(item, entry.toDevice, alpha, frame)) pictures.push_back(std::move(*drawn));
+        if (auto drawn = graphicsItemPicture(item, entry.toDevice, alpha, frame)) pictures.push_back(trimmed(std::move(*drawn)));
     return pictures;
+}
+
+std::size_t picturesBytes(const std::vector<CachedArt>& pictures) {
+    std::size_t bytes = 0;
+    for (const CachedArt& p : pictures) bytes += std::size_t(p.picture->width()) * std::size_t(p.picture->height()) * 4;
+    return bytes;
 }
 
 std::vector<CachedArt> wholePicture(const DrawEntry& entry, const Rect& frame) {
@@ -30,7 +36,16 @@ std::vector<CachedArt> wholePicture(const DrawEntry& entry, const Rect& frame) {
     if (!(w >= 1 && h >= 1)) return {};
     auto picture = drawnPicture(int(left), int(top), int(w), int(h), Matrix{},
                                 [&](cairo_t* cr) { Painter(cr).paintEntry(entry); });
-    return {CachedArt{std::move(picture), left, top}};
+    return {trimmed({std::move(picture), left, top})};
+}
+
+// Whether `other`, another node's drawing, paints what `entry` does.
+bool drawsTheSame(const DrawEntry& other, const DrawEntry& entry) {
+    if (other.content != entry.content || !(other.toDevice == entry.toDevice) || other.look.stamp != entry.look.stamp)
+        return false;
+    DrawEntry asIfOwn = other;
+    asIfOwn.node = entry.node;
+    return sameDrawing(asIfOwn, entry);
 }
 
 }  // namespace
@@ -40,10 +55,16 @@ std::vector<CachedArt> LayerCache::get(const DrawEntry& entry, const Rect& frame
         if (sameDrawing(found->drawn, entry)) return found->pictures;
         layers_.erase(entry.node);
     }
-    bool byItem = entry.content == DrawEntry::Content::Shape && onlyScalesAlpha(entry.transform);
-    std::vector<CachedArt> pictures = byItem ? itemPictures(entry, frame) : wholePicture(entry, frame);
-    std::size_t bytes = 0;
-    for (const CachedArt& p : pictures) bytes += std::size_t(p.picture->width()) * std::size_t(p.picture->height()) * 4;
+    std::vector<CachedArt> pictures;
+    // A node in the place of one that drew the same (a screen built again) takes its pictures. A
+    // shape's drawing and a masked group's content are their own nodes'.
+    const Layer* same = nullptr;
+    if (entry.content != DrawEntry::Content::Shape && !entry.masked)
+        same = layers_.findIf([&](const DisplayObject*, const Layer& layer) { return drawsTheSame(layer.drawn, entry); });
+    if (same) pictures = same->pictures;
+    else if (entry.content == DrawEntry::Content::Shape && onlyScalesAlpha(entry.transform)) pictures = itemPictures(entry, frame);
+    else pictures = wholePicture(entry, frame);
+    std::size_t bytes = picturesBytes(pictures);
     if (bytes <= MaxBytes / 4) layers_.put(entry.node, Layer{entry, pictures}, bytes);  // a few full screens fit
     return pictures;
 }

@@ -25,8 +25,6 @@ void Renderer::draw(const Stage& stage) {
 
 void Renderer::paint(const std::vector<DrawEntry>& list) {
     FramePixels out(frame_, repainted_.boxes());
-    std::optional<Rect> keep = opaqueBase(list);
-    out.clearAround(keep ? &*keep : nullptr);
     Rect whole{0, 0, double(width()), double(height())};
     std::vector<FramePixels::Copy> copies;
     for (const DrawEntry& entry : list) {

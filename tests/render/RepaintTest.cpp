@@ -351,5 +351,119 @@ TEST_F(Repaint, AnOpaqueCopyHidesOnlyWhatIsUnderIt) {
     }
 }
 
+// Pictures are kept cut to their drawn pixels: nothing drawn may be cut off, at any edge,
+// whatever the picture holds (one pixel, a border, nothing at all).
+TEST_F(Repaint, KeptPicturesKeepEveryDrawnPixel) {
+    struct Case {
+        const char* name;
+        std::function<void(BitmapData&)> paint;
+    };
+    auto set = [](BitmapData& b, int x, int y) { b.setPixel32(x, y, 0x80400000u | std::uint32_t(x * 9 + y) % 0x40); };
+    const Case cases[] = {
+        {"a border", [&](BitmapData& b) {
+             for (int x = 0; x < b.width(); ++x) set(b, x, 0), set(b, x, b.height() - 1);
+             for (int y = 0; y < b.height(); ++y) set(b, 0, y), set(b, b.width() - 1, y);
+         }},
+        {"the four corners", [&](BitmapData& b) {
+             set(b, 0, 0), set(b, b.width() - 1, 0), set(b, 0, b.height() - 1), set(b, b.width() - 1, b.height() - 1);
+         }},
+        {"one pixel inside", [&](BitmapData& b) { set(b, 7, 11); }},
+        {"the last column only", [&](BitmapData& b) {
+             for (int y = 0; y < b.height(); ++y) set(b, b.width() - 1, y);
+         }},
+        {"nothing", [](BitmapData&) {}},
+    };
+    auto edges = define("repaint_edges", R"({ "art": [ { "rect": [0, 0, 40, 30], "fill": "#20a0f0" },
+                                                        { "rect": [60, 50, 2, 2], "fill": "#f02080" } ] })");
+    for (const Case& c : cases) {
+        stage().removeChildren();
+        auto data = std::make_shared<BitmapData>(24, 18);
+        c.paint(*data);
+        auto smooth = std::make_shared<Bitmap>(data);  // smoothed: a picture of its own
+        smooth->smoothing = true;
+        smooth->x = 100, smooth->y = 200;
+        stage().addChild(smooth);
+        auto scaled = std::make_shared<Bitmap>(data);  // kept at the device's scale
+        scaled->scaleX = scaled->scaleY = 3;
+        scaled->x = 300, scaled->y = 200;
+        stage().addChild(scaled);
+        auto toned = std::make_shared<Bitmap>(data);  // tinted: drawn once into a picture
+        toned->colorTransform = ColorTransform{0.5, 1, 1, 1, 0, 40, 0, 0};
+        toned->x = 100, toned->y = 400;
+        stage().addChild(toned);
+        auto art = std::make_shared<MovieClip>(edges);  // clip art: kept drawn
+        art->x = 300, art->y = 400;
+        stage().addChild(art);
+
+        BitmapData inPlace(640, 960, 0xff000000);  // the stage's own size: drawn as is
+        inPlace.draw(stage());
+        Renderer renderer(640, 960);
+        for (int frame = 0; frame < 3; ++frame) {  // drawn, then kept, then copied again
+            if (frame == 2) renderer.repaintAll();
+            renderer.draw(stage());
+            std::string first;
+            EXPECT_EQ(differingPixels(renderer.frame(), inPlace, first), 0) << c.name << ", frame " << frame << ", first at " << first;
+        }
+    }
+}
+
+// A node built again where one drew the same (a screen made anew) shows that one's picture; one
+// that draws anything else in any way is drawn for itself.
+TEST_F(Repaint, ANodeBuiltAgainShowsWhatItDrawsItself) {
+    auto art = define("repaint_rebuilt", R"({ "frames": 2,
+        "art": [ { "rect": [-30, -60, 60, 100], "fill": "#806040", "frames": [1, 1] },
+                 { "ellipse": [-20, -90, 40, 40], "fill": "#f0c090", "frames": [2, 2] } ] })");
+    auto picture = pattern(60, 40, false);
+    struct Case {
+        const char* name;
+        std::function<void(DisplayObject&)> change;
+    };
+    const Case cases[] = {
+        {"the same", [](DisplayObject&) {}},
+        {"another tint", [](DisplayObject& n) { n.colorTransform.greenOffset = 90; }},
+        {"elsewhere", [](DisplayObject& n) { n.x += 3; }},
+        {"fainter", [](DisplayObject& n) { n.alpha = 0.5; }},
+        {"another frame", [](DisplayObject& n) {
+             if (auto* clip = dynamic_cast<MovieClip*>(&n)) clip->gotoAndStop(2);
+         }},
+        {"other pixels", [](DisplayObject& n) {
+             if (auto* bitmap = dynamic_cast<Bitmap*>(&n)) bitmap->bitmapData = pattern(60, 40, true);
+         }},
+    };
+    auto make = [&](bool clip) -> std::shared_ptr<DisplayObject> {
+        std::shared_ptr<DisplayObject> node;
+        if (clip) {
+            auto c = std::make_shared<MovieClip>(art);
+            c->stop();
+            node = c;
+        } else {
+            auto b = std::make_shared<Bitmap>(picture);
+            b->smoothing = true;
+            node = b;
+        }
+        node->x = 200, node->y = 300;
+        node->colorTransform = ColorTransform{1, 0.4, 0.4, 1, 60, 0, 0, 0};
+        return node;
+    };
+    for (bool clip : {true, false})
+        for (const Case& c : cases) {
+            stage().removeChildren();
+            auto gone = make(clip);  // held, so that the new node is not made at its address
+            stage().addChild(gone);
+            Renderer renderer(720, 1280);
+            for (int i = 0; i < 2; ++i) renderer.draw(stage());
+            stage().removeChildren();
+            auto again = make(clip);
+            c.change(*again);
+            stage().addChild(again);
+            renderer.draw(stage());
+            Renderer fresh(720, 1280);  // has seen nothing before
+            fresh.draw(stage());
+            std::string first;
+            EXPECT_EQ(differingPixels(renderer.frame(), fresh.frame(), first), 0)
+                << (clip ? "clip art, " : "bitmap, ") << c.name << ", first at " << first;
+        }
+}
+
 }  // namespace
 }  // namespace tesk
