@@ -60,7 +60,7 @@ Point clampToField(Point p) {
 }  // namespace
 
 AutoplayBot::AutoplayBot(Runtime& rt, AutoplayMode mode) : rt_(rt), mode_(std::move(mode)), confront_(rt.input()), rengeki_(rt.input()), iai_(rt.input()),
-      shingan_(rt.input()) {}
+      shingan_(rt.input()), boss_(Field, Hero) {}
 
 void AutoplayBot::press(Point p) { rt_.input().queue({InputAction::Kind::Press, p.x, p.y}); }
 void AutoplayBot::move(Point p) { rt_.input().queue({InputAction::Kind::Move, p.x, p.y}); }
@@ -213,15 +213,11 @@ void AutoplayBot::play(Container& host) {
     if (mode_.fallOnStage > 0 && battles_ >= mode_.fallOnStage) return;
     int live = 0;
     auto target = liveTarget(host, &live);
-    // The boss is cut through its body while it can be cut.
-    if (auto boss = childWhere(host, [](const DisplayObject& n) { return dynamic_cast<const BossBase*>(&n) != nullptr; })) {
-        auto* b = static_cast<BossBase*>(boss.get());
-        if (b->visible && b->m_bHitFlag)
-            if (auto body = b->getChildByName("boss")) {
-                target = body;
-                ++live;
-            }
-    }
+    if (auto boss = childWhere(host, [](const DisplayObject& n) { return dynamic_cast<const BossBase*>(&n) != nullptr; }))
+        if (auto part = boss_.target(static_cast<const BossBase&>(*boss))) {
+            target = part;
+            ++live;
+        }
     if (auto button = std::dynamic_pointer_cast<Container>(childOfClass(host, "mc_skill_btn"))) {
         auto* clip = dynamic_cast<MovieClip*>(button.get());
         if (clip && clip->currentFrame() > 1 && live > 0)

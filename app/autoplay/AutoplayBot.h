@@ -2,8 +2,8 @@
 // A player that plays through the same input path as a person. Each frame it looks at the display
 // tree as the last tick left it and queues the next tick's presses, moves and releases in stage
 // coordinates: it accepts the terms, chooses its mode on the title, passes the first-play page,
-// cuts the live wave members nearest the hero and the boss whenever it can be cut, taps through
-// talk cut-ins, plays the combo chances (rengeki, iai, shingan), the confrontations and the
+// cuts the live wave members nearest the hero, the boss in its windows and the projectiles it
+// throws, taps through talk cut-ins, plays the combo chances (rengeki, iai, shingan), the confrontations and the
 // finishing technique, sets off a technique when the skill button shows one ready, continues while
 // continues remain, taps through the result and the story end, and is done once its run is over
 // and the title is back. On the endless stage it is told to fall on, it stops cutting. In training
@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/autoplay/AutoplayMode.h"
+#include "app/autoplay/BossPlayer.h"
 #include "app/autoplay/ConfrontPlayer.h"
 #include "app/autoplay/IaiPlayer.h"
 #include "app/autoplay/RengekiPlayer.h"
@@ -63,6 +64,7 @@ private:
     RengekiPlayer rengeki_;
     IaiPlayer iai_;
     ShinganPlayer shingan_;
+    BossPlayer boss_;
     Phase phase_ = Phase::BeforeRun;
     int wait_ = 0;  // frames to let pass before the next tap
 

@@ -95,6 +95,33 @@ TEST_F(AutoplayRunTest, GivenFramesToFillItPlaysItsModeAgainEachTimeItIsBackAtTh
     EXPECT_THAT(r.values("continue"), ElementsAre("no", "no"));
 }
 
+// The bosses of stages 3 and 5 throw blades and flying slashes that hurt whatever they reach: the
+// bot cuts them on the way, so on the harder data it reaches the story end without once falling.
+TEST_F(AutoplayRunTest, OnNormalAndHardTheBossesProjectilesAreCutAndTheStoryEndIsReachedWithoutAFall) {
+    for (const char* difficulty : {"Normal", "Hard"}) {
+        fs::remove_all(dir / "saves");
+        TeskRun r = tesk(difficulty, std::string("--autoplay=story:") + difficulty);
+        ASSERT_EQ(r.status, 0) << difficulty << ": " << r.err;
+        EXPECT_TRUE(r.values("gameover").empty()) << difficulty;
+        EXPECT_EQ(r.values("boss_win").size(), 5u) << difficulty;
+        auto roots = r.values("root");
+        EXPECT_NE(std::find(roots.begin(), roots.end(), "story_end"), roots.end()) << difficulty;
+        // No hurt lands while a volley is out: from a projectile move to the next move.
+        std::string stage, volley;
+        for (const auto& line : r.lines()) {
+            if (line.subject == "stage") stage = line.value.substr(0, line.value.find(' '));
+            if (line.subject == "boss_move") {
+                const std::string& m = line.value;
+                bool projectiles = (stage == "3" && (m == "7" || m == "8")) || (stage == "5" && (m == "3" || m == "4" || m == "5"));
+                volley = projectiles ? "stage " + stage + " move " + m : "";
+            }
+            if (line.subject == "boss_win" || line.subject == "battle") volley.clear();
+            EXPECT_FALSE(line.subject == "hurt" && !volley.empty())
+                << difficulty << ": hurt at frame " << line.frame << " during " << volley;
+        }
+    }
+}
+
 TEST_F(AutoplayRunTest, ModesItDoesNotKnowAreRefused) {
     for (const char* mode : {"training:kendo", "training", "story:Medium", "arcade", "endless:0", "endless:x"}) {
         TeskRun r = tesk(std::string("refused-") + std::to_string(std::hash<std::string>{}(mode)), std::string("--autoplay=") + mode);
