@@ -1,5 +1,6 @@
 // The whole game played headless by `--autoplay` from fresh saves: story on each difficulty from the
-// title to the story end, endless until the bot lets the hero fall, each run repeated with its seed.
+// title to the story end, endless until the bot lets the hero fall, each training game, each run
+// repeated with its seed.
 // What the runs leave in the saves is read back through the game's own save code.
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -210,5 +211,43 @@ TEST_F(WholeGameTest, EndlessRepeatsWithItsSeed) {
     EXPECT_FALSE(a.values("gameover").empty());
     EXPECT_TRUE(a.trace == b.trace) << "the two runs of one seed part";
 }
+
+// Training: each game once on one save folder. The dialog marks each game played and the third
+// earns the all-training trophy; twenty kills in a game earn that game's.
+TEST_F(WholeGameTest, TrainingPlaysEachGameOnceAndItsTrophiesAreKept) {
+    std::set<int> traced{TrophyParam::T_ALL_TREANING};
+    const std::map<std::string, int> twenty{{"rengeki", TrophyParam::T_RENGEKI_20_COMBO},
+                                            {"iai", TrophyParam::T_IAI_20_COMBO},
+                                            {"shingan", TrophyParam::T_SHINGAN_20_COMBO}};
+    for (auto& [game, trophy] : twenty) {
+        SCOPED_TRACE(game);
+        TeskRun r = play("saves", game, "--autoplay=training:" + game + " --seed 5");
+        ASSERT_EQ(r.status, 0) << r.err;
+        auto started = r.values("combo_start");
+        ASSERT_FALSE(started.empty());
+        EXPECT_TRUE(std::all_of(started.begin(), started.end(), [&](auto& g) { return g == game; }));
+        EXPECT_TRUE(r.values("stage").empty()) << "no battle";
+        EXPECT_EQ(r.values("root").back(), "title");
+        auto kills = r.comboKills(game);
+        if (std::any_of(kills.begin(), kills.end(), [](int k) { return k >= 20; })) traced.insert(trophy);
+    }
+    readSaves("saves");
+    for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(TrophyParam::T_ALL_TREANING_CHK_ARR[slot], 1) << slot;
+    EXPECT_EQ(earnedTrophies(), traced);
+}
+
+class TrainingRunTest : public WholeGameTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TrainingRunTest, RepeatsWithItsSeed) {
+    std::string args = std::string("--autoplay=training:") + GetParam() + " --seed 9";
+    TeskRun a = play("saves-a", "a", args);
+    TeskRun b = play("saves-b", "b", args);
+    ASSERT_EQ(a.status, 0) << a.err;
+    EXPECT_FALSE(a.values("combo_end").empty());
+    EXPECT_TRUE(a.trace == b.trace) << "the two runs of one seed part";
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, TrainingRunTest, ::testing::Values("rengeki", "iai", "shingan"),
+                         [](const auto& param) { return std::string(param.param); });
 
 }  // namespace
