@@ -55,6 +55,22 @@ std::string ClipDefinition::labelOn(int frame) const {
     return {};
 }
 
+const FrameArt& ClipDefinition::artOn(int frame) const {
+    ArtByFrame& by = artByFrame_;
+    std::size_t count = std::size_t(std::max(frames, 0)) + 1;
+    if (by.art != art.data() || by.count != art.size() || by.lists.size() != count) {
+        by = {art.data(), art.size(), std::vector<FrameArt>(count)};
+        for (int f = 1; f <= frames; ++f) {
+            std::vector<const ArtItem*> items;
+            for (auto& a : art)
+                if (a.frames.contains(f)) items.push_back(&a);
+            if (items == by.lists[std::size_t(f) - 1].items()) by.lists[std::size_t(f)] = by.lists[std::size_t(f) - 1];
+            else by.lists[std::size_t(f)] = FrameArt(std::move(items));
+        }
+    }
+    return by.lists[frame >= 1 && frame <= frames ? std::size_t(frame) : 0];
+}
+
 std::optional<int> ClipDefinition::frameOf(const std::string& label) const {
     auto it = labels.find(label);
     if (it == labels.end()) return std::nullopt;

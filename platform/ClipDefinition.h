@@ -1,5 +1,6 @@
 #pragma once
 // Text definitions of clips: frames, labels, bounds, art and timeline children, read from JSON.
+#include <compare>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,6 +41,32 @@ struct ArtItem {
     bool contains(Point p) const;  // on the drawn geometry
 };
 
+// The items of a definition's art that one frame shows. Copies share one list, so that the
+// renderer keeps and compares a frame's art without copying it.
+class FrameArt {
+public:
+    FrameArt() = default;
+    explicit FrameArt(std::vector<const ArtItem*> items)
+        : items_(std::make_shared<const std::vector<const ArtItem*>>(std::move(items))) {}
+    const std::vector<const ArtItem*>& items() const { return items_ ? *items_ : none(); }
+    auto begin() const { return items().begin(); }
+    auto end() const { return items().end(); }
+    std::size_t size() const { return items().size(); }
+    bool empty() const { return items().empty(); }
+    bool operator==(const FrameArt& other) const { return items_ == other.items_ || items() == other.items(); }
+    auto operator<=>(const FrameArt& other) const {
+        if (items_ == other.items_) return std::strong_ordering::equal;
+        return items() <=> other.items();
+    }
+
+private:
+    static const std::vector<const ArtItem*>& none() {
+        static const std::vector<const ArtItem*> empty;
+        return empty;
+    }
+    std::shared_ptr<const std::vector<const ArtItem*>> items_;
+};
+
 // Interpolated placement of a timeline child at a key frame.
 struct KeyFrame {
     int frame = 1;
@@ -72,6 +99,17 @@ struct ClipDefinition {
     // The label standing on the frame, or empty.
     std::string labelOn(int frame) const;
     std::optional<int> frameOf(const std::string& label) const;
+    // The art standing on a frame (none off the clip's frames). Frames that show the same items
+    // share one list.
+    const FrameArt& artOn(int frame) const;
+
+    // artOn's lists, worked out on first use and again when `art` has been replaced.
+    struct ArtByFrame {
+        const ArtItem* art = nullptr;
+        std::size_t count = 0;
+        std::vector<FrameArt> lists;  // by frame, from 0
+    };
+    mutable ArtByFrame artByFrame_;
 };
 
 // Every clip definition the game knows, by name.

@@ -193,13 +193,6 @@ void MovieClip::applyKeys(const TimelineChild& tc, DisplayObject& node) const {
     node.alpha = value(&KeyFrame::alpha, node.alpha);
 }
 
-std::vector<const ArtItem*> MovieClip::currentArt() const {
-    std::vector<const ArtItem*> out;
-    for (auto& a : def_->art)
-        if (a.frames.contains(frame_)) out.push_back(&a);
-    return out;
-}
-
 std::optional<Rect> MovieClip::contentBounds() const {
     std::optional<Rect> b;
     for (auto* a : currentArt()) uniteInto(b, a->bounds());

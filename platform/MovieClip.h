@@ -53,7 +53,7 @@ public:
     void addFrameScript(int frame, std::function<void()> script);
 
     // The art standing on the current frame.
-    std::vector<const ArtItem*> currentArt() const;
+    const FrameArt& currentArt() const { return def_->artOn(frame_); }
     std::optional<Rect> contentBounds() const override;
     bool hitContent(Point local) const override;
 

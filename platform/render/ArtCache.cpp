@@ -35,11 +35,8 @@ CachedArt trimmed(CachedArt art) {
 }
 
 std::optional<CachedArt> ArtCache::get(const std::shared_ptr<const ClipDefinition>& definition,
-                                       const std::vector<const ArtItem*>& art, const Matrix& toDevice) {
-    std::vector<std::size_t> items;
-    items.reserve(art.size());
-    for (auto* item : art) items.push_back(static_cast<std::size_t>(item - definition->art.data()));
-    Key key{definition.get(), std::move(items), toDevice.a, toDevice.b, toDevice.c, toDevice.d};
+                                       const FrameArt& art, const Matrix& toDevice) {
+    Key key{definition.get(), art, toDevice.a, toDevice.b, toDevice.c, toDevice.d};
     if (Entry* found = entries_.find(key)) {
         if (found->definition.lock() == definition) return found->art;
         entries_.erase(key);  // an earlier definition that stood at the same address

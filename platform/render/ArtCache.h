@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <tuple>
-#include <vector>
 
 #include "platform/BitmapData.h"
 #include "platform/ClipDefinition.h"
@@ -32,13 +31,14 @@ public:
     // Items of the definition's art drawn through the scale and turn of `toDevice` (its
     // translation left out); nothing when they are too large to keep.
     std::optional<CachedArt> get(const std::shared_ptr<const ClipDefinition>& definition,
-                                 const std::vector<const ArtItem*>& art, const Matrix& toDevice);
+                                 const FrameArt& art, const Matrix& toDevice);
     std::size_t bytes() const { return entries_.bytes(); }
 
 private:
     // Which items of which definition, under which scale and turn. Frames that show the same
     // items share one picture.
-    using Key = std::tuple<const ClipDefinition*, std::vector<std::size_t>, double, double, double, double>;
+    // The items are told apart by address, which the definition's check below keeps sound.
+    using Key = std::tuple<const ClipDefinition*, FrameArt, double, double, double, double>;
     struct Entry {
         std::weak_ptr<const ClipDefinition> definition;  // addresses of freed definitions are reused
         CachedArt art;

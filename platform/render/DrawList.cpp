@@ -130,7 +130,7 @@ private:
     }
 
     void addArt(std::vector<DrawEntry>& out, const MovieClip& clip, const Matrix& m, const ColorTransform& transform) {
-        auto art = clip.currentArt();
+        const FrameArt& art = clip.currentArt();
         if (art.empty()) return;
         DrawEntry entry = entryFor(clip, DrawEntry::Content::ClipArt, m, transform);
         if (auto drawn = caches_ ? caches_->art.get(clip.definitionPtr(), art, m) : std::nullopt) {
@@ -143,7 +143,7 @@ private:
             entry.reach = m.apply(*local).grown(1);
         }
         entry.look.definition = clip.definitionPtr();
-        entry.look.art = std::move(art);
+        entry.look.art = art;
         out.push_back(std::move(entry));
     }
 

@@ -23,7 +23,7 @@ struct DrawnLook {
     std::uint64_t stamp = 0;  // the bitmap's pixels or the shape's drawing
     bool smoothing = false;
     std::shared_ptr<const ClipDefinition> definition;  // clip art: these items of it
-    std::vector<const ArtItem*> art;
+    FrameArt art;
     std::string text, align;  // a text
     Rect box;
     double fontSize = 0;

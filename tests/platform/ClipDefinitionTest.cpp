@@ -60,6 +60,32 @@ TEST(ClipDefinition, RejectsWhatCannotBePlayed) {
     }
 }
 
+// Which art a frame shows, also after the art has been changed or the definition copied and
+// changed: the per-frame lists are worked out once and must not go stale.
+TEST(ClipDefinition, ArtOnAFrameIsTheArtWhoseFramesHoldIt) {
+    auto d = parseClipDefinition("d", R"({"frames": 6, "art": [{"rect": [0, 0, 10, 10]},
+        {"rect": [0, 0, 20, 20], "frames": [2, 3]}, {"rect": [0, 0, 30, 30], "frames": [5, 5]}]})");
+    auto shown = [](const ClipDefinition& def, int frame) {
+        std::vector<std::size_t> items;
+        for (const ArtItem* a : def.artOn(frame)) items.push_back(std::size_t(a - def.art.data()));
+        return items;
+    };
+    using Items = std::vector<std::size_t>;
+    const std::pair<int, Items> cases[] = {{0, {}},     {1, {0}}, {2, {0, 1}}, {3, {0, 1}},
+                                           {4, {0}},    {5, {0, 2}}, {6, {0}}, {7, {}}};
+    for (auto& [frame, items] : cases) EXPECT_EQ(shown(d, frame), items) << "frame " << frame;
+
+    ClipDefinition copy = d;
+    copy.art.erase(copy.art.begin() + 1);
+    EXPECT_EQ(shown(copy, 2), Items{0});
+    EXPECT_EQ(shown(copy, 5), (Items{0, 1}));
+    EXPECT_EQ(shown(d, 2), (Items{0, 1})) << "the original keeps its art";
+
+    d.art.push_back(d.art[2]);
+    d.art.back().frames = {4, 4};
+    EXPECT_EQ(shown(d, 4), (Items{0, 3}));
+}
+
 TEST(ClipContract, NamesEveryBreach) {
     auto d = parseClipDefinition("d", R"({"frames": 20, "labels": {"open": 2, "close": 15},
         "art": [{"rect": [0, 0, 100, 40]}],
