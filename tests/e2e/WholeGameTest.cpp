@@ -173,7 +173,7 @@ TEST_P(StoryRunTest, RepeatsWithItsSeed) {
     EXPECT_TRUE(a.trace == b.trace) << "the two runs of one seed part";
 }
 
-INSTANTIATE_TEST_SUITE_P(Difficulties, StoryRunTest, ::testing::Values("Easy", "Normal"),
+INSTANTIATE_TEST_SUITE_P(Difficulties, StoryRunTest, ::testing::Values("Easy", "Normal", "Hard"),
                          [](const auto& param) { return std::string(param.param); });
 
 // The bot lays down its blade on the stage it is told; endless has no continues, so that ends the run.
