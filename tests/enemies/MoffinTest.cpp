@@ -1,4 +1,4 @@
-// The special enemy from corner to corner: the one meat drop, the cut window, the knock-back,
+// The meat carrier (mc_moffin_object) from corner to corner: the one meat drop, the cut window, the knock-back,
 // contact, pause, and its single delete event at the end of its flight.
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 namespace tesk::testing {
 namespace {
 
-class SpecialEnemy : public EnemyFixture {
+class Moffin : public EnemyFixture {
 protected:
     std::shared_ptr<EnemyBase> spawnAt(int entry) { return spawnKind(4, entry, 0, 5); }
 };
 
-TEST_F(SpecialEnemy, UntouchedItDropsOneMeatAndLeavesAtThreeSeconds) {
+TEST_F(Moffin, UntouchedItDropsOneMeatAndLeavesAtThreeSeconds) {
     auto m = spawnAt(2);
     EXPECT_LT(m->scaleX, 0) << "from the left it faces right";
     EXPECT_TRUE(m->m_bHitFlag && m->m_bDamage) << "cuttable and harmful from the start";
@@ -39,7 +39,7 @@ TEST_F(SpecialEnemy, UntouchedItDropsOneMeatAndLeavesAtThreeSeconds) {
     EXPECT_NEAR(m->y, 0, 0.01);
 }
 
-TEST_F(SpecialEnemy, CutEarlyItIsKnockedBackWithoutDroppingMeat) {
+TEST_F(Moffin, CutEarlyItIsKnockedBackWithoutDroppingMeat) {
     Global::G_TESK_ATTACK = 0;  // its life is 0: any cut kills it
     auto m = spawnAt(8);
     contactChecks = false;
@@ -58,7 +58,7 @@ TEST_F(SpecialEnemy, CutEarlyItIsKnockedBackWithoutDroppingMeat) {
     EXPECT_EQ(deletes.size(), 1u);
 }
 
-TEST_F(SpecialEnemy, StruckTheHeroItFliesOnAndReportsAtTheEnd) {
+TEST_F(Moffin, StruckTheHeroItFliesOnAndReportsAtTheEnd) {
     target->x = 140;  // where the swoop passes before the drop
     target->y = 280;
     auto m = spawnAt(2);
@@ -74,7 +74,7 @@ TEST_F(SpecialEnemy, StruckTheHeroItFliesOnAndReportsAtTheEnd) {
     EXPECT_FALSE(deletes[0]);
 }
 
-TEST_F(SpecialEnemy, APauseDelaysTheMeatAndTheEnd) {
+TEST_F(Moffin, APauseDelaysTheMeatAndTheEnd) {
     auto m = spawnAt(8);
     contactChecks = false;
     seconds(1.0);
@@ -92,7 +92,7 @@ TEST_F(SpecialEnemy, APauseDelaysTheMeatAndTheEnd) {
     EXPECT_EQ(deletes.size(), 1u) << "the arc ends 2 s late";
 }
 
-TEST_F(SpecialEnemy, TakenOffTheSceneItReportsNothing) {
+TEST_F(Moffin, TakenOffTheSceneItReportsNothing) {
     auto m = spawnAt(2);
     seconds(0.5);
     undrive(*m);
