@@ -1,16 +1,13 @@
 // A small scene drawn whole and held against a picture checked by eye once. To draw the
 // picture again after a deliberate change: TESK_UPDATE_GOLDEN=1 build/tests/test_render,
 // then look at tests/render/golden/scene.png before committing it.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
+#include "PngPicture.h"
 #include "TestRuntime.h"
 #include "platform/Bitmap.h"
 #include "platform/Shape.h"
@@ -22,21 +19,6 @@ namespace tesk {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-};
-
-Picture readPng(const fs::path& path) {
-    Picture p;
-    int channels = 0;
-    unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 4);
-    if (!data) return {};
-    p.rgba.assign(data, data + std::size_t(p.width) * std::size_t(p.height) * 4);
-    stbi_image_free(data);
-    return p;
-}
 
 class GoldenScene : public testing::RuntimeTest {
 protected:
@@ -103,7 +85,7 @@ TEST_F(GoldenScene, MatchesThePictureCheckedByEye) {
         fs::copy_file(drawn, golden, fs::copy_options::overwrite_existing);
         GTEST_SKIP() << "wrote " << golden << ": look at it before committing";
     }
-    Picture want = readPng(golden), got = readPng(drawn);
+    auto want = testing::readPng(golden), got = testing::readPng(drawn);
     fs::remove(drawn);
     ASSERT_GT(want.width, 0) << golden << " is missing";
     ASSERT_EQ(got.width, want.width);

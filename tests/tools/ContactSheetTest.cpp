@@ -1,8 +1,4 @@
 // The contact-sheet tool, run as a developer runs it, on a folder of fixture clips.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -12,6 +8,7 @@
 #include <string>
 
 #include "FrameSample.h"
+#include "PngPicture.h"
 #include "services/TempFolder.h"
 
 namespace tesk {
@@ -24,25 +21,6 @@ int contactSheet(const std::string& args, const testing::TempFolder& scratch) {
                       " 2>" + (scratch / "stderr");
     int raw = std::system(cmd.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
-
-struct Page {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-    std::array<int, 3> at(int x, int y) const {
-        auto* p = &rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
-        return {p[0], p[1], p[2]};
-    }
-};
-
-Page readPng(const std::string& path) {
-    Page p;
-    int channels = 0;
-    unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 4);
-    if (!data) return {};
-    p.rgba.assign(data, data + std::size_t(p.width) * std::size_t(p.height) * 4);
-    stbi_image_free(data);
-    return p;
 }
 
 // Three frames: red on the labelled second; a two-frame child from frame 2 on turns blue on its
@@ -68,7 +46,7 @@ TEST(ContactSheetTool, DrawsEachFrameOfAFixtureClipIntoAPage) {
 
     // The sheet of the child comes first (names in order); the fixture's cells are on the second
     // strip: the art box of cell n (from 0) is centred at stage (58 + 104 n, 196), twice that in pixels.
-    auto page = readPng(scratch / "out/sheet_001.png");
+    auto page = testing::readPng(scratch / "out/sheet_001.png");
     ASSERT_EQ(page.width, 1280);
     ASSERT_EQ(page.height, 1920);
     auto cell = [&](int n) { return page.at(2 * (58 + 104 * n), 2 * 196); };
