@@ -27,6 +27,13 @@ protected:
     // Two posts on one line to cut, and the last row far off: the clearing takes it away, which ends
     // the wave, so the boss part follows the game.
     const std::vector<Row> twoAndAFarOne = {{0, 8, 30, 1, 30}, {0, 8, 20, 0, 30}, {0, 2, 80, 0, 40}};
+    // The chance earned on `twoAndAFarOne`: the two posts cut, a kill on each of two frames.
+    void earnOnTwoAndAFarOne() {
+        begin(twoAndAFarOne, 2);
+        cutAt({320, 300});
+        ticks(1);
+        cutAt({320, 200});
+    }
     // Enters the stage with the threshold at `threshold` and the wave running.
     void begin(const std::vector<Row>& rows, int threshold) {
         enterStage(rows);
@@ -76,10 +83,7 @@ TEST_F(ComboHandOff, TheThresholdKillEarnsTheChanceTheWaveClearsAndTheHeroWindsU
 }
 
 TEST_F(ComboHandOff, TheGameGetsTheBattleScoreAndHandsItBackUncappedThenTheWaveEnds) {
-    begin(twoAndAFarOne, 2);
-    cutAt({320, 300});
-    ticks(1);
-    cutAt({320, 200});
+    earnOnTwoAndAFarOne();
     int before = numbers().m_score_num;
     auto game = untilGame();
     ASSERT_NE(game, nullptr);
@@ -195,10 +199,7 @@ TEST_F(ComboHandOff, AMemberKeptFromBeforeTheChanceIsStillDrivenWhenItsRowSpawns
 }
 
 TEST_F(ComboHandOff, ItemsTakenWhileTheGameRunsKeepTheirScore) {
-    begin(twoAndAFarOne, 2);
-    cutAt({320, 300});
-    ticks(1);
-    cutAt({320, 200});
+    earnOnTwoAndAFarOne();
     auto game = untilGame();
     ASSERT_NE(game, nullptr);
     int start = numbers().m_score_num;
@@ -210,10 +211,7 @@ TEST_F(ComboHandOff, ItemsTakenWhileTheGameRunsKeepTheirScore) {
 }
 
 TEST_F(ComboHandOff, LeavingForTheTitleDuringTheCutInEndsTheBattle) {
-    begin(twoAndAFarOne, 2);
-    cutAt({320, 300});
-    ticks(1);
-    cutAt({320, 200});
+    earnOnTwoAndAFarOne();
     std::shared_ptr<mc_combo_cutin> cutin;
     for (int i = 0; i < 200 && !cutin; ++i) {
         ticks(1);
@@ -231,10 +229,7 @@ TEST_F(ComboHandOff, LeavingForTheTitleDuringTheCutInEndsTheBattle) {
 // Rengeki sees the flag and leaves first, and the battle's main loop tears down on the next frame;
 // the other games are taken off by the battle itself.
 TEST_F(ComboHandOff, LeavingForTheTitleDuringTheGameEndsTheBattle) {
-    begin(twoAndAFarOne, 2);
-    cutAt({320, 300});
-    ticks(1);
-    cutAt({320, 200});
+    earnOnTwoAndAFarOne();
     auto game = untilGame();
     ASSERT_NE(game, nullptr);
     ticks(5);
