@@ -59,7 +59,8 @@ Point clampToField(Point p) {
 }
 }  // namespace
 
-AutoplayBot::AutoplayBot(Runtime& rt, AutoplayMode mode) : rt_(rt), mode_(std::move(mode)), confront_(rt.input()), rengeki_(rt.input()), iai_(rt.input()),
+AutoplayBot::AutoplayBot(Runtime& rt, AutoplayMode mode)
+    : rt_(rt), mode_(std::move(mode)), confront_(rt.input()), rengeki_(rt.input()), iai_(rt.input()),
       shingan_(rt.input()), boss_(Field, Hero) {}
 
 void AutoplayBot::press(Point p) { rt_.input().queue({InputAction::Kind::Press, p.x, p.y}); }
