@@ -125,18 +125,23 @@ void mc_Vaxo_object::ChargePunch() {
 
 void mc_Vaxo_object::PunchPlay() {
     playAttack("attack5");
+    m_iChargeFrame = 0;
     scope_.onFrame(chargeHitChk_);
     m_bHitFlag = true;
 }
 
-// The punch lands on each of its contact frames; the battle hurts the hero once per landing.
+// The punch lands on each of its contact frames as the timeline reaches it; the battle hurts the hero
+// once per landing. One reached as a pause begins waits for the resume, and is not raised again.
 void mc_Vaxo_object::ChargeHitChk() {
-    m_bDamage = false;
+    if (paused()) return;
     int frame = currentFrame();
+    bool reached = frame != m_iChargeFrame;
+    m_iChargeFrame = frame;
+    m_bDamage = false;
     if (frame >= BossParam::VAXO_MOTION_3_FRAME) m_bHitFlag = false;
     const auto& contacts = BossParam::VAXO_MOTION_3_HITFRAME;
     if (std::find(contacts.begin(), contacts.end(), frame) != contacts.end()) {
-        m_bDamage = true;
+        m_bDamage = reached;
     } else if (currentLabel() == "finish_2") {
         m_bDamage = false;
         scope_.offFrame(chargeHitChk_);

@@ -33,6 +33,7 @@ private:
     void ChargeHitChk();
 
     Callback chargeHitChk_;
+    int m_iChargeFrame = 0;  // the frame ChargeHitChk last saw
 };
 
 }  // namespace tesk

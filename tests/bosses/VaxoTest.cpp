@@ -55,6 +55,28 @@ TEST_F(VaxoTest, TheChargePunchHurtsOncePerContactFrame) {
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(m.hurts[i].frame - m.hurts[0].frame, static_cast<long long>(2 * i));
 }
 
+// A pause that begins on any tick of the punch holds it there: each contact still lands once.
+TEST_F(VaxoTest, APauseAnywhereInTheChargePunchLandsEachContactOnce) {
+    vaxo(5);
+    auto plain = playMove();
+    ASSERT_EQ(plain.hurts.size(), 3u);
+    for (long long at = plain.hurts.front().frame - 2; at <= plain.hurts.back().frame; ++at) {
+        SCOPED_TRACE("paused from tick " + std::to_string(at - plain.start) + " of the move");
+        dropBoss();
+        hurts.clear();
+        vaxo(5);
+        stepping = false;
+        ASSERT_TRUE(tickUntil([&] { return boss->m_bMoveFlag; }));
+        boss->BossMoveOpe();
+        ticks(static_cast<int>(at - plain.start));
+        Global::G_PAUSE_FLAG = true;
+        ticks(30);
+        Global::G_PAUSE_FLAG = false;
+        ASSERT_TRUE(tickUntil([&] { return boss->m_bMoveFlag; }, 600));
+        EXPECT_EQ(hurts.size(), 3u);
+    }
+}
+
 TEST_F(VaxoTest, AKickCutInItsWindowFlashesAndFliesOffInTheEscapePose) {
     auto b = vaxo(3);
     stepping = true;
