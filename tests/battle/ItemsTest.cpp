@@ -79,7 +79,7 @@ TEST_F(ItemsTest, TheStrokeThatBrokeABarrelPassesOverItsFruitAndTheNextCutsIt) {
     EXPECT_EQ(numbers().m_combo_num, 1) << "and counts for no combo";
 }
 
-TEST_F(ItemsTest, CuttingTheSpecialEnemyEmptiesTheGaugeAndLeavesTheCombo) {
+TEST_F(ItemsTest, CuttingTheMeatCarrierEmptiesTheGaugeAndLeavesTheCombo) {
     enterStage({{0, 2, 20, 1, 50}, {4, 8, 20, 0, 0}, {0, 12, 20, 100, 50}});
     startWave();
     ticks(3);

@@ -53,7 +53,7 @@ TEST_F(EnemyArt, EachEpisodesSoldierHasItsOwnFigureAndTheRedOneIsBigger) {
     shot("soldiers");
 }
 
-TEST_F(EnemyArt, ThrownWeaponsSpecialEnemyAndItemsEachHaveTheirShape) {
+TEST_F(EnemyArt, ThrownWeaponsTheMeatCarrierAndItemsEachHaveTheirShape) {
     std::vector<std::pair<std::string, Silhouette>> shapes;
     const char* thrown[] = {"mc_arrow_object", "mc_knife_object", "mc_axe_object", "mc_barrel_object"};
     for (int i = 0; i < 4; ++i) shapes.emplace_back(thrown[i], Silhouette(*place(thrown[i], 1, 90 + i * 150, 120, "normal")));
