@@ -1,5 +1,6 @@
 #include "app/autoplay/AutoplayMode.h"
 
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/TextNumbers.h"
@@ -56,7 +57,7 @@ std::string AutoplayMode::name() const {
 }
 
 std::string AutoplayMode::trainingButton() const {
-    for (int i = 0; i < 3; ++i)
+    for (std::size_t i = 0; i < std::size(trainingGames); ++i)
         if (trainingGame == trainingGames[i]) return "combo_" + std::to_string(i + 1);
     return {};
 }
