@@ -38,6 +38,7 @@ public:
 
     // Delivered at the start of the next tick.
     void queue(const InputAction& a) { queued_.push_back(a); }
+    void queue(InputAction::Kind kind, Point p) { queued_.push_back({kind, p.x, p.y}); }
     void deliverQueued();
 
     // The node follows the pointer (keeping its offset, or centred), clamped to bounds in its parent's space.

@@ -63,9 +63,9 @@ AutoplayBot::AutoplayBot(Runtime& rt, AutoplayMode mode)
     : rt_(rt), mode_(std::move(mode)), confront_(rt.input()), rengeki_(rt.input()), iai_(rt.input()),
       shingan_(rt.input()), boss_(Field, Hero) {}
 
-void AutoplayBot::press(Point p) { rt_.input().queue({InputAction::Kind::Press, p.x, p.y}); }
-void AutoplayBot::move(Point p) { rt_.input().queue({InputAction::Kind::Move, p.x, p.y}); }
-void AutoplayBot::release(Point p) { rt_.input().queue({InputAction::Kind::Release, p.x, p.y}); }
+void AutoplayBot::press(Point p) { rt_.input().queue(InputAction::Kind::Press, p); }
+void AutoplayBot::move(Point p) { rt_.input().queue(InputAction::Kind::Move, p); }
+void AutoplayBot::release(Point p) { rt_.input().queue(InputAction::Kind::Release, p); }
 
 void AutoplayBot::tap(Point p) {
     press(p);

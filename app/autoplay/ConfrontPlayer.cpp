@@ -14,8 +14,8 @@ constexpr Rect Field{20, 120, 600, 760};
 }  // namespace
 
 void ConfrontPlayer::tap(Point p) {
-    queue(InputAction::Kind::Press, p);
-    queue(InputAction::Kind::Release, p);
+    input_.queue(InputAction::Kind::Press, p);
+    input_.queue(InputAction::Kind::Release, p);
 }
 
 void ConfrontPlayer::step(const ConfrontBase& game) {
@@ -42,20 +42,20 @@ void ConfrontPlayer::step(const FinishTechnique& technique) {
     if (button_ < 0) {
         if (technique.flag != 3 || technique.count != 0 || buttons.empty()) return;
         from_ = buttons[0]->localToGlobal({60, 0});
-        queue(InputAction::Kind::Press, from_);
+        input_.queue(InputAction::Kind::Press, from_);
         button_ = 0;
         along_ = 0;
         return;
     }
     if (button_ >= static_cast<int>(buttons.size())) {
-        queue(InputAction::Kind::Release, from_);
+        input_.queue(InputAction::Kind::Release, from_);
         button_ = -1;
         return;
     }
     Point to = buttons[static_cast<std::size_t>(button_)]->localToGlobal({0, 0});
     ++along_;
     Point at{from_.x + (to.x - from_.x) * along_ / StepsPerButton, from_.y + (to.y - from_.y) * along_ / StepsPerButton};
-    queue(InputAction::Kind::Move, at);
+    input_.queue(InputAction::Kind::Move, at);
     if (along_ == StepsPerButton) {
         from_ = to;
         along_ = 0;

@@ -19,7 +19,6 @@ public:
     void step(const FinishTechnique& technique);
 
 private:
-    void queue(InputAction::Kind kind, Point p) { input_.queue({kind, p.x, p.y}); }
     void tap(Point p);
 
     InputRouter& input_;

@@ -26,7 +26,7 @@ void IaiPlayer::step(const std::shared_ptr<const mc_iai_object>& game) {
     }
     switch (finger_) {
         case Finger::Lifting:
-            queue(InputAction::Kind::Release, at_);
+            input_.queue(InputAction::Kind::Release, at_);
             finger_ = Finger::Up;
             lifted_ = true;
             return;
@@ -38,7 +38,7 @@ void IaiPlayer::step(const std::shared_ptr<const mc_iai_object>& game) {
     }
     if (!lifted_) {
         at_ = game->localToGlobal(Ground);
-        queue(InputAction::Kind::Press, at_);
+        input_.queue(InputAction::Kind::Press, at_);
         finger_ = Finger::Lifting;
         return;
     }
@@ -52,7 +52,7 @@ void IaiPlayer::startStroke(const mc_iai_object& game) {
         colour_ = c;
         along_ = 0;
         at_ = centreOf(game, c, 0);
-        queue(InputAction::Kind::Press, at_);
+        input_.queue(InputAction::Kind::Press, at_);
         finger_ = Finger::Stroking;
         return;
     }
@@ -61,7 +61,7 @@ void IaiPlayer::startStroke(const mc_iai_object& game) {
 void IaiPlayer::continueStroke(const mc_iai_object& game) {
     bool done = game.ended() || colour_ >= game.colours() || game.joined(colour_);
     if (done || along_ >= Moves + GiveUpAfter) {
-        queue(InputAction::Kind::Release, at_);
+        input_.queue(InputAction::Kind::Release, at_);
         finger_ = Finger::Up;
         return;
     }
@@ -70,7 +70,7 @@ void IaiPlayer::continueStroke(const mc_iai_object& game) {
     ++along_;
     double k = static_cast<double>(std::min(along_, Moves)) / Moves;
     at_ = {from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k};
-    queue(InputAction::Kind::Move, at_);
+    input_.queue(InputAction::Kind::Move, at_);
 }
 
 }  // namespace tesk

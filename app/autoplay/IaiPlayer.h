@@ -23,7 +23,6 @@ public:
 
 private:
     enum class Finger { Up, Lifting, Stroking };
-    void queue(InputAction::Kind kind, Point p) { input_.queue({kind, p.x, p.y}); }
     void startStroke(const mc_iai_object& game);
     void continueStroke(const mc_iai_object& game);
 

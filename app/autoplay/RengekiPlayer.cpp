@@ -30,20 +30,20 @@ void RengekiPlayer::step(const Container& game) {
             double r = arrow->rotation * std::numbers::pi / 180;
             at_ = {cursor->x, cursor->y};
             flickTo_ = {at_.x + std::sin(r) * FlickLength, at_.y - std::cos(r) * FlickLength};
-            queue(InputAction::Kind::Press, at_);
+            input_.queue(InputAction::Kind::Press, at_);
             finger_ = Finger::Pressed;
             return;
         }
         case Finger::Pressed:
-            queue(InputAction::Kind::Move, {at_.x + 1, at_.y});
+            input_.queue(InputAction::Kind::Move, {at_.x + 1, at_.y});
             finger_ = Finger::Nudged;
             return;
         case Finger::Nudged:
-            queue(InputAction::Kind::Move, flickTo_);
+            input_.queue(InputAction::Kind::Move, flickTo_);
             finger_ = Finger::Flicked;
             return;
         case Finger::Flicked:
-            queue(InputAction::Kind::Release, flickTo_);
+            input_.queue(InputAction::Kind::Release, flickTo_);
             finger_ = Finger::Up;
             return;
     }

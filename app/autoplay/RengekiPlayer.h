@@ -17,7 +17,6 @@ public:
 
 private:
     enum class Finger { Up, Pressed, Nudged, Flicked };
-    void queue(InputAction::Kind kind, Point p) { input_.queue({kind, p.x, p.y}); }
 
     InputRouter& input_;
     Finger finger_ = Finger::Up;

@@ -33,14 +33,14 @@ void ShinganPlayer::step(const std::shared_ptr<const mc_shingan_object>& game) {
     }
     ++frames_;
     if (down_) {
-        queue(InputAction::Kind::Release, at_);
+        input_.queue(InputAction::Kind::Release, at_);
         down_ = false;
         return;
     }
     if (frames_ <= mc_shingan_object::DeafFrames || !targetInReach(*game)) return;
     // On the ring's centre, the hero's place: clear of every button.
     at_ = game->localToGlobal(game->centre());
-    queue(InputAction::Kind::Press, at_);
+    input_.queue(InputAction::Kind::Press, at_);
     down_ = true;
 }
 

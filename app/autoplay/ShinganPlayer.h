@@ -22,7 +22,6 @@ public:
 private:
     // Whether a press judged on the coming tick would cut a target of `game`.
     static bool targetInReach(const mc_shingan_object& game);
-    void queue(InputAction::Kind kind, Point p) { input_.queue({kind, p.x, p.y}); }
 
     InputRouter& input_;
     std::weak_ptr<const mc_shingan_object> game_;

@@ -117,10 +117,7 @@ Point SdlWindow::stagePoint(double windowX, double windowY) const {
 
 void SdlWindow::pumpEvents() {
     InputRouter& input = rt_.input();
-    auto pointer = [&](InputAction::Kind kind, int x, int y) {
-        Point p = stagePoint(x, y);
-        input.queue({kind, p.x, p.y});
-    };
+    auto pointer = [&](InputAction::Kind kind, int x, int y) { input.queue(kind, stagePoint(x, y)); };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
