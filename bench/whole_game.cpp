@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/services/TempFolder.h"
+
 extern char** environ;
 
 namespace {
@@ -69,27 +71,17 @@ long long frameOf(const fs::path& trace, const std::string& line = "") {
     return line.empty() ? last : -1;
 }
 
-struct Folder {
-    fs::path path;
-    Folder() {
-        std::string t = (fs::temp_directory_path() / "tesk-bench-XXXXXX").string();
-        if (!mkdtemp(t.data())) throw std::runtime_error("cannot make a folder in " + fs::temp_directory_path().string());
-        path = t;
-    }
-    ~Folder() { fs::remove_all(path); }
-};
-
 void BM_StoryOnEasy(benchmark::State& state) {
-    Folder dir;
+    tesk::testing::TempFolder dir;
     double cpu = 0, wall = 0, played = 0, peak = 0;
     for (auto _ : state) {
-        fs::remove_all(dir.path / "saves");
-        auto p = runTesk({"--autoplay=story:Easy", "--seed", "1", "--save-dir", (dir.path / "saves").string(), "--trace",
-                          (dir.path / "trace").string()});
+        fs::remove_all(dir / "saves");
+        auto p = runTesk({"--autoplay=story:Easy", "--seed", "1", "--save-dir", dir / "saves", "--trace",
+                          dir / "trace"});
         state.SetIterationTime(p.cpuSeconds);
         cpu += p.cpuSeconds;
         wall += p.wallSeconds;
-        played += static_cast<double>(frameOf(dir.path / "trace")) / 30;
+        played += static_cast<double>(frameOf(dir / "trace")) / 30;
         peak = std::max(peak, p.peakMb);
     }
     state.counters["played_s"] = played / static_cast<double>(state.iterations());
@@ -103,8 +95,8 @@ void BM_StoryOnEasy(benchmark::State& state) {
 BENCHMARK(BM_StoryOnEasy)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
 
 void BM_StartUpToTitle(benchmark::State& state) {
-    Folder dir;
-    auto saves = (dir.path / "saves").string(), trace = (dir.path / "trace").string();
+    tesk::testing::TempFolder dir;
+    auto saves = dir / "saves", trace = dir / "trace";
     // A first run accepts the terms, so that the saves are those of a player who has played before;
     // a second finds the frame on which the title first stands.
     runTesk({"--autoplay", "--frames", "100", "--save-dir", saves});
