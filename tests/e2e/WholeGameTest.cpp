@@ -3,7 +3,6 @@
 // repeated with its seed.
 // What the runs leave in the saves is read back through the game's own save code.
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "TeskRun.h"
+#include "services/TempFolder.h"
 #include "core/Global.h"
 #include "core/save/SaveDataBynary.h"
 #include "core/save/TrophySaveData.h"
@@ -30,14 +30,9 @@ using ::testing::ElementsAre;
 
 class WholeGameTest : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("tesk-wholegame-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override { fs::remove_all(dir); }
-    void TearDown() override {
-        services::uninstallAll();
-        fs::remove_all(dir);
-    }
+    tesk::testing::TempFolder scratch;
+    fs::path dir{scratch.path()};
+    void TearDown() override { services::uninstallAll(); }
 
     // A run on the save folder `saves` (fresh the first time it is named).
     TeskRun play(const std::string& saves, const std::string& name, const std::string& args) {
