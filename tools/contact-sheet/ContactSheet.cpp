@@ -79,7 +79,7 @@ std::optional<Rect> boundsOver(const std::string& name, const std::vector<int>& 
     std::optional<Rect> all;
     for (int f : frames) {
         showFrame(clip, f);
-        if (auto b = clip.localBounds(); b && b->width > 0 && b->height > 0) all = all ? all->united(*b) : *b;
+        if (auto b = clip.localBounds(); b && b->width > 0 && b->height > 0) uniteInto(all, *b);
     }
     return all;
 }
@@ -106,7 +106,6 @@ public:
     void add(std::shared_ptr<DisplayObject> node) { page_->addChild(std::move(node)); }
     double y() const { return y_; }
     void down(double by) { y_ += by; }
-    bool atTop() const { return y_ <= Margin; }
 
     std::vector<std::string> close() {
         if (page_->numChildren() > 1) finish();
