@@ -311,7 +311,6 @@ TEST_F(Repaint, AKeptPictureShowsEveryChangeToItsPixels) {
     }
 }
 
-
 // A frame is made of copies in order; an opaque one hides what is under it, so that is left out,
 // but nothing above it, nothing beside it, and nothing under a copy that lets it show through.
 TEST_F(Repaint, AnOpaqueCopyHidesOnlyWhatIsUnderIt) {
